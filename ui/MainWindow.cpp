@@ -434,8 +434,12 @@ void MainWindow::Simulate() {
     if (m_windows.param)
         m_windows.param->showReport(result.memo1, result.memo2);
     showNotices(result.notices);
-    if (!writeError.empty() && !m_quietRun)
+    if (writeError.empty()) {
+        m_tableFailureReported = false;
+    } else if (!m_quietRun && !m_tableFailureReported) {
+        m_tableFailureReported = true;
         m_boxes.inform(this, QStringLiteral("Notice"), QString::fromStdString(writeError));
+    }
     // The tractrix correction of EditH and a range item re-checked by the run.
     m_binding->show(m_state.form);
 

@@ -122,6 +122,8 @@ private:
     bool m_running = false;
     bool m_starting = false; // the check of Start runs no live preview
     bool m_quietRun = false; // a live-preview run: no notices, the slot stays
+    // Unwritable tables are reported once, until a later run writes them again.
+    bool m_tableFailureReported = false;
 };
 
 } // namespace ui

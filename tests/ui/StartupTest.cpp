@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +31,9 @@ class StartupTest : public QObject {
 private slots:
     void firstStartCreatesDataFolderAndEmptyContourList();
     void dataFolderThatCannotBeCreatedIsReported();
+    void runsWithoutDataFolderSayOnceWhereTablesWereNotWritten();
+    void settingsFileThatCannotBeReadReadsAsDefaults();
+    void settingsFileThatCannotBeReadReadsAsDefaults_data();
     void everyControlOfTheModelHasItsWidget();
     void everyEnglishTextIsInPlace();
     void noControlIsLeftWithoutText();
@@ -68,6 +72,68 @@ void StartupTest::dataFolderThatCannotBeCreatedIsReported() {
     QVERIFY(program.main().isVisible());
     QCOMPARE(program.control<QComboBox>("CBPosi")->currentText(), QStringLiteral("Half space"));
     qunsetenv("XDG_DATA_HOME");
+}
+
+// Runs go on without a data folder: the plots are drawn, the tables are lost, and the
+// program says once where they could not be written, not on every run.
+void StartupTest::runsWithoutDataFolderSayOnceWhereTablesWereNotWritten() {
+    QString blocked;
+    StartedProgram program([&](const QString& home) {
+        QFile blocker(home + "/blocker");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocked = home + "/blocker/share/Velmora";
+        qputenv("XDG_DATA_HOME", (home + "/blocker/share").toLocal8Bit());
+    });
+    qunsetenv("XDG_DATA_HOME");
+    QVERIFY(program.active());
+    QCOMPARE(program.boxes.shown.size(), 1); // "Error 0xA1"
+
+    program.pressF9();
+    QCOMPARE(program.boxes.shown.size(), 2);
+    QCOMPARE(program.boxes.shown[1].caption, QStringLiteral("Notice"));
+    QCOMPARE(program.boxes.shown[1].text, QStringLiteral("Could not write %1/contour.txt\n"
+                                                         "Could not write %1/data.txt")
+                                              .arg(blocked));
+    QVERIFY(program.state().slotFilled(0));
+    QCOMPARE(program.state().ColourSlot, 1);
+    QVERIFY(program.windows().param->memo1()->toPlainText().startsWith("Cms = "));
+
+    program.pressF9();
+    QCOMPARE(program.boxes.shown.size(), 2);
+    QVERIFY(program.state().slotFilled(1));
+}
+
+void StartupTest::settingsFileThatCannotBeReadReadsAsDefaults_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("folder in its place") << true;
+    QTest::newRow("binary junk") << false;
+}
+
+// Velmora.ini that is a folder or junk: start-up, the options and a run work with the
+// defaults (colour slot advancing, no live preview).
+void StartupTest::settingsFileThatCannotBeReadReadsAsDefaults() {
+    QFETCH(bool, folder);
+    StartedProgram program([&](const QString& home) {
+        const QString data = home + "/.local/share/Velmora";
+        QVERIFY(QDir().mkpath(data));
+        if (folder) {
+            QVERIFY(QDir().mkpath(data + "/Velmora.ini/x"));
+            return;
+        }
+        QFile junk(data + "/Velmora.ini");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (int i = 0; i < 70000; ++i)
+            bytes.append(static_cast<char>((i * 7919 + i / 13) & 0xFF));
+        junk.write(bytes);
+    });
+    QVERIFY(program.active());
+    QVERIFY(program.boxes.shown.isEmpty());
+    program.pressF9();
+    QVERIFY(program.boxes.shown.isEmpty());
+    QVERIFY(program.state().slotFilled(0));
+    QCOMPARE(program.state().ColourSlot, 1);
+    QCOMPARE(countLines(program.dataFolder() + "/data.txt"), 2 + 75);
 }
 
 void StartupTest::everyControlOfTheModelHasItsWidget() {
