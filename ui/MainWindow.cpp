@@ -149,7 +149,11 @@ MainWindow::MainWindow(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer&
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+// Closing the window in QWidget's destructor moves the focus; the focus slot must not see a
+// half-destroyed main window.
+MainWindow::~MainWindow() {
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
+}
 
 void MainWindow::buildBottomStrip(QWidget* client) {
     m_progress = new QProgressBar(client);
