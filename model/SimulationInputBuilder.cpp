@@ -152,6 +152,10 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
 
     in.FrequencyPoints = wholeNumber(s.OptionGrid[0]);
     in.ContourPoints = wholeNumber(s.OptionGrid[1]);
+    // Whether a manual range is usable is judged on the cells as they stand now, not on the
+    // limits the last axis labelling read: those are both 0 until the first drawing, which
+    // would throw away a valid manual range in the first run after start-up or after opening
+    // a project.
     in.autoFrequencyRange = s.CheckListAuto[8];
     in.rangeMin = number(s.MinMaxGrid[0][8]);
     in.rangeMax = number(s.MinMaxGrid[1][8]);
