@@ -135,4 +135,36 @@ TEST(StruveH1, TwoNeumannTerms) {
     }
 }
 
+TEST(SeriesEvaluation, TablesGiveTheRecursionsValuesBitForBit) {
+    // The sweep uses the tabled series; the values must be those of the recursions on every
+    // term, including the terms the tabled sum stops before. Arguments across the whole series
+    // range of each function, with irregular steps so no value is special.
+    using engine::SeriesEvaluation;
+    for (double x = 0; x <= 15.0; x += 0.0137) {
+        for (int n : {0, 1, 2}) {
+            if (x > 5.0 * (n + 1))
+                continue;
+            EXPECT_EQ(BesselJ(n, x, SeriesEvaluation::Tabled),
+                      BesselJ(n, x, SeriesEvaluation::Recursive))
+                << "J" << n << "(" << x << ")";
+        }
+        if (x <= 10) {
+            EXPECT_EQ(Jinc(x, SeriesEvaluation::Tabled), Jinc(x, SeriesEvaluation::Recursive)) << x;
+            EXPECT_EQ(StruveH1(x, SeriesEvaluation::Tabled),
+                      StruveH1(x, SeriesEvaluation::Recursive))
+                << x;
+        }
+    }
+    // Tiny arguments, where the series is its first term almost alone.
+    for (double x : {1e-300, 1e-12, 3.3e-5, 0.2791188, 5.0, 10.0}) {
+        EXPECT_EQ(BesselJ(0, x, SeriesEvaluation::Tabled),
+                  BesselJ(0, x, SeriesEvaluation::Recursive))
+            << x;
+        EXPECT_EQ(BesselJ(2, x, SeriesEvaluation::Tabled),
+                  BesselJ(2, x, SeriesEvaluation::Recursive))
+            << x;
+        EXPECT_EQ(Jinc(x, SeriesEvaluation::Tabled), Jinc(x, SeriesEvaluation::Recursive)) << x;
+    }
+}
+
 } // namespace
