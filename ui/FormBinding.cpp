@@ -101,8 +101,12 @@ void FormBinding::setValue(const std::string& control, const QString& value) con
     const IndexedName n = splitName(control);
     QWidget* w = widget(n.base);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != value)
+        if (edit->text() != value) {
             edit->setText(value);
+            // A text longer than its box shows its beginning, unless it is being edited.
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0);
+        }
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
         box->setChecked(value == QLatin1String("1"));
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {

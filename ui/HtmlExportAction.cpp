@@ -2,6 +2,7 @@
 // and the four input pages.
 #include "HtmlExportAction.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -241,22 +242,27 @@ QImage HtmlExportAction::pagePicture(const char* pageName, int width) {
     const QPalette& palette = page->palette();
     const std::vector<QColor> face = {palette.color(QPalette::Window),
                                       palette.color(QPalette::Button)};
-    QImage shown;
+    QPainter painter(&cut);
     {
         const PaletteChange white(page, {QPalette::Window, QPalette::Button}, Qt::white);
-        // The page's top-left corner is the corner of the picture.
-        shown = rendered(page);
+        // The page is laid out at the picture's width while it is taken, so that its right
+        // column is not cut off (as far as its layout can shrink); the page's top-left
+        // corner is the corner of the picture.
+        const QSize onScreen = page->size();
+        page->resize(std::min(width, onScreen.width()), onScreen.height());
+        QImage shown = rendered(page);
+        whiten(shown, face);
+        painter.drawImage(0, 0, shown);
+        if (std::string_view(pageName) == "HornTab")
+            for (const char* name : {"CBTyp", "CBKontur", "CBPosi"})
+                if (auto* combo = page->findChild<QComboBox*>(QLatin1String(name)))
+                    drawComboText(painter, page, combo);
+        page->resize(onScreen);
     }
+    painter.end();
     pages->setCurrentIndex(active);
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
-    whiten(shown, face);
-    QPainter painter(&cut);
-    painter.drawImage(0, 0, shown);
-    if (std::string_view(pageName) == "HornTab")
-        for (const char* name : {"CBTyp", "CBKontur", "CBPosi"})
-            if (auto* combo = page->findChild<QComboBox*>(QLatin1String(name)))
-                drawComboText(painter, page, combo);
     return cut;
 }
 

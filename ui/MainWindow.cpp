@@ -33,9 +33,9 @@
 #include "DriverPage.h"
 #include "EnglishTexts.h"
 #include "FileMenuActions.h"
-#include "HtmlExportAction.h"
 #include "FormBinding.h"
 #include "HornPage.h"
+#include "HtmlExportAction.h"
 #include "LivePreview.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
@@ -116,8 +116,9 @@ MainWindow::MainWindow(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer&
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(AppIcon::icon());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     m_state.ProgramFolder = AppFolders::programFolder();
 
     buildMainMenu(this);
@@ -562,10 +563,9 @@ void MainWindow::DrawSketch() {
     model::FormState shown = m_state.form;
     m_binding->collect(shown);
     const auto slot = static_cast<std::size_t>(m_state.ColourSlot);
-    m_windows.skizze->DrawSketch(m_state.slotResults[slot].ContourArea, shown,
-                                 [this](const std::vector<engine::Notice>& notices) {
-                                     showNotices(notices);
-                                 });
+    m_windows.skizze->DrawSketch(
+        m_state.slotResults[slot].ContourArea, shown,
+        [this](const std::vector<engine::Notice>& notices) { showNotices(notices); });
 }
 
 void MainWindow::showAllPlots() {

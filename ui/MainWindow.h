@@ -76,6 +76,11 @@ public:
     // (after a project was loaded).
     void showForm();
 
+    // Main window at the top-left corner, "Misc" below it, SPL, impedance and sketch windows
+    // in a column to its right. Also called before the windows are first shown, so that the
+    // window manager receives the positions with the windows.
+    void placeWindows();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -85,7 +90,6 @@ private:
     void connectControls();
     void connectMenu();
     void formShow();
-    void placeWindows();
     void focusControl(const std::string& name);
     void onFocusChanged(QWidget* old, QWidget* now);
     void selectColourSlot(int slot);

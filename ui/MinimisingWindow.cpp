@@ -6,8 +6,9 @@
 namespace ui {
 
 MinimisingWindow::MinimisingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 void MinimisingWindow::closeForGood() {

@@ -28,6 +28,7 @@ QString unusableBecause(const QString& path) {
 
 void startProgram(WindowSet& windows, MessageBoxes& boxes, const QStringList& arguments) {
     windows.show();
+    windows.placeAfterWindowManager();
     if (arguments.isEmpty())
         return;
     // An absolute name, so that Save writes where the file was found.

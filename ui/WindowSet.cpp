@@ -1,6 +1,10 @@
 // Creates and owns the twelve windows of the program, in the order of the form set.
 #include "WindowSet.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
 #include "AboutBox.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
@@ -52,6 +56,7 @@ void WindowSet::show() {
     // their outer sizes are known.
     for (QWidget* window : m_windows.all())
         window->winId();
+    m_windows.main->placeWindows();
     m_windows.main->show();
     for (QWidget* shown :
          {static_cast<QWidget*>(m_windows.param), static_cast<QWidget*>(m_windows.spl),
@@ -60,6 +65,19 @@ void WindowSet::show() {
     for (PlotWindow* minimised :
          {m_windows.ausl, m_windows.pmax, m_windows.splmax, m_windows.znorm, m_windows.phia})
         minimised->showMinimized();
+}
+
+void WindowSet::placeAfterWindowManager() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    constexpr int WaitMilliseconds = 400;
+    QElapsedTimer waited;
+    waited.start();
+    const QWidget* main = m_windows.main;
+    while (main->frameGeometry() == main->geometry() && waited.elapsed() < WaitMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    m_windows.main->placeWindows();
 }
 
 } // namespace ui

@@ -30,6 +30,10 @@ public:
     // windows), then the other windows in their start states: SPL, impedance, sketch and
     // "Misc" normal, the other plot windows minimised.
     void show();
+    // On X11 the window manager places new windows itself and often ignores a requested
+    // position of (0, 0); once the main window's frame is on the screen (or after a short
+    // wait), the windows are placed again. Does nothing on other platforms.
+    void placeAfterWindowManager();
 
 private:
     std::vector<std::unique_ptr<QWidget>> m_owned; // in creation order

@@ -85,6 +85,7 @@ private slots:
     void exportWritesThirteenPicturesAndThePage();
     void secondExportStartsInTheRememberedFolderAndShowsThePage();
     void cancelWritesNothing();
+    void pagePicturesHoldTheirRightColumn();
     void picturesShowTheWindowsInWhite();
     void aPageThatCannotBeWrittenIsReportedWithoutTheQuestion();
     void aPictureThatCannotBeWrittenStopsBeforeThePage();
@@ -193,6 +194,41 @@ void HtmlExportTest::secondExportStartsInTheRememberedFolderAndShowsThePage() {
     QCOMPARE(QDir(second.path() + "/repor-Files").entryList(QDir::Files).size(), 13);
     QVERIFY(pageLines(second.path() + "/report.htm")
                 .contains("<img alt=\"Skizze.jpg\" src=\"repor-Files/Skizze.jpg\"><br><br></div>"));
+}
+
+// The pages are wider on the screen than their pictures: the horn page is laid out at the
+// picture's width while it is taken, so the right frame of the position group is inside
+// the picture; the page has its size on the screen back afterwards.
+void HtmlExportTest::pagePicturesHoldTheirRightColumn() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    auto* pages = program.main().findChild<QTabWidget*>("DE");
+    QWidget* horn = pages->findChild<QWidget*>("HornTab");
+    pages->setCurrentWidget(horn);
+    QCoreApplication::processEvents();
+    const QSize onScreen = horn->size();
+    QVERIFY(onScreen.width() > 530);
+    pages->setCurrentIndex(0);
+
+    QTemporaryDir target;
+    exportVia(program, target.path() + "/r.html", AnsweringBoxes::Answer::No);
+    const DecodedJpeg picture = decode(target.path() + "/r-Files/HornTab.jpg");
+    QCOMPARE(picture.width, 530);
+    // A frame line: a column in which every row of the lower half is darker than white.
+    const auto frameLineAt = [&](int x) {
+        for (int y = 200; y < 320; ++y)
+            if (near(picture.pixel(x, y), Qt::white))
+                return false;
+        return true;
+    };
+    bool frame = false;
+    for (int x = 500; x < picture.width && !frame; ++x)
+        frame = frameLineAt(x);
+    QVERIFY(frame);
+
+    pages->setCurrentWidget(horn);
+    QCoreApplication::processEvents();
+    QCOMPARE(horn->size(), onScreen);
 }
 
 void HtmlExportTest::cancelWritesNothing() {
