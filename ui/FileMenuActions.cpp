@@ -105,6 +105,7 @@ void FileMenuActions::loadProject(const QString& chosen) {
     state.DriverFileName = utf8(chosen);
     showCaption();
     takeInWidgets();
+    m_main.captureWindowGeometry();
     files::ProjectFile::LoadDriver1Values(state.ProjectFileName, state.form);
     files::ProjectFile::LoadOtherValues(state.ProjectFileName, state.form);
     m_main.showForm();

@@ -18,8 +18,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <clocale>
 #include <exception>
 
@@ -604,6 +607,45 @@ void MainWindow::applyWindowGeometry() {
     }
 }
 
+void MainWindow::applyLoadedWindowGeometry() {
+    // Sizes from a file are kept within the desktop: a window is never made larger than
+    // all screens together.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->virtualGeometry().size() : QSize(4096, 4096);
+    const std::pair<const char*, QWidget*> placed[] = {
+        {"Phia", m_windows.phia},     {"Area", m_windows.skizze}, {"Ausl", m_windows.ausl},
+        {"Param", m_windows.param},   {"Pmax", m_windows.pmax},   {"SPL", m_windows.spl},
+        {"SPLmax", m_windows.splmax}, {"Znorm", m_windows.znorm}, {"Zel", m_windows.zel},
+    };
+    for (const auto& [key, window] : placed) {
+        const auto found = m_state.form.windows.find(key);
+        if (!window || found == m_state.form.windows.end())
+            continue;
+        const model::WindowGeometry& g = found->second;
+        // The file holds outer sizes; the frame is what the window manager adds.
+        const QSize frame = window->frameGeometry().size() - window->geometry().size();
+        const QSize outer(std::clamp(g.width, 1, std::max(1, desktop.width())),
+                          std::clamp(g.height, 1, std::max(1, desktop.height())));
+        if (g.width > 0 && g.height > 0)
+            window->resize((outer - frame).expandedTo(window->minimumSize()));
+        window->move(g.left, g.top);
+        if (key == std::string_view("Param"))
+            continue; // its state is not stored
+        if (g.state == 1) {
+            // A window manager may restore an iconified window that is moved; it is
+            // minimised again once that has happened.
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->showMinimized();
+        }
+        else if (g.state == 2)
+            window->showMaximized();
+        else
+            window->showNormal();
+    }
+    if (const auto main = m_state.form.windows.find("Main"); main != m_state.form.windows.end())
+        move(main->second.left, main->second.top);
+}
+
 void MainWindow::captureWindowGeometry() {
     const std::pair<const char*, QWidget*> placed[] = {
         {"Area", m_windows.skizze},   {"Ausl", m_windows.ausl},   {"Param", m_windows.param},
@@ -627,7 +669,7 @@ void MainWindow::captureWindowGeometry() {
 
 void MainWindow::showForm() {
     m_binding->show(m_state.form);
-    applyWindowGeometry();
+    applyLoadedWindowGeometry();
 }
 
 bool MainWindow::saveProject() {

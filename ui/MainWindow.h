@@ -80,6 +80,11 @@ public:
     // in a column to its right. Also called before the windows are first shown, so that the
     // window manager receives the positions with the windows.
     void placeWindows();
+    // The windows' places, outer sizes and states into the model (before a save, and before
+    // a project is read, so that a size missing from the file keeps the current one).
+    void captureWindowGeometry();
+    // A project's window places, outer sizes and states, and the main window's place.
+    void applyLoadedWindowGeometry();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,7 +104,7 @@ private:
     void showOptions();
     void showAllPlots();
     void showNotices(const std::vector<engine::Notice>& notices);
-    void captureWindowGeometry();
+    // Start-up: the stored places of the windows that placeWindows does not set.
     void applyWindowGeometry();
     void closeOtherWindows();
 

@@ -18,6 +18,7 @@
 
 #include "FormFields.h"
 #include "IniFile.h"
+#include "PlotWindow.h"
 #include "ProjectFile.h"
 #include "QtFileDialogs.h"
 #include "RadioGroup.h"
@@ -110,6 +111,7 @@ private slots:
     void failedSaveNamesTheFileAndLeavesTheOldProject();
     void openEditSaveOpenGivesBackEveryInput();
     void openOfAProjectFromTheCommandLineTool();
+    void openPlacesSizesAndStatesTheWindows();
     void dialogFoldersFollowTheRememberedFolder();
     void driver2TakesSectionLautsprecherOfAnyProject();
     void viewersAndF1HandTheirFileToTheDesktop();
@@ -361,6 +363,57 @@ void FileMenuTest::openOfAProjectFromTheCommandLineTool() {
     // The tool saves the start-up state of the form: the window shows it again.
     QCOMPARE(controls(program.state().form), startUp);
     QCOMPARE(program.edit("EditQms")->text(), QStringLiteral("0.71"));
+}
+
+// Plotoptionen: places, outer sizes and states of the windows, and the main window's place;
+// a size missing from the file keeps the window's current one, a huge one is kept on the
+// desktop.
+void FileMenuTest::openPlacesSizesAndStatesTheWindows() {
+    StartedProgram program;
+    const QString path = writeProject(program.home() + "/placed.vmx", [](model::FormState& f) {
+        f.windows["Zel"] = {30, 40, 300, 500, 1};
+        f.windows["Ausl"] = {60, 70, 280, 440, 0};
+        f.windows["Znorm"] = {10, 20, 900000, 900000, 2};
+        f.windows["Main"] = {25, 15, 0, 0, 0};
+    });
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    for (const char* key : {"SPLHeight=", "SPLWidth="}) {
+        const qsizetype at = bytes.indexOf(key);
+        QVERIFY(at >= 0);
+        bytes.remove(at, bytes.indexOf("\r\n", at) + 2 - at);
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    const ui::Windows& w = program.windows();
+    w.spl->resize(450, 270);
+    const QSize splSize = w.spl->size();
+
+    program.dialogs.answers = {path};
+    trigger(program, "DateiOeffnen");
+    QCoreApplication::processEvents();
+
+    QVERIFY(w.zel->isMinimized());
+    QCOMPARE(w.zel->frameGeometry().topLeft(), QPoint(30, 40));
+    QCOMPARE(w.zel->frameGeometry().size(), QSize(500, 300));
+    QVERIFY(!w.ausl->isMinimized());
+    QCOMPARE(w.ausl->frameGeometry(), QRect(60, 70, 440, 280));
+    QVERIFY(w.znorm->width() < 100000 && w.znorm->height() < 100000);
+    QCOMPARE(w.spl->size(), splSize);
+    QCOMPARE(program.main().frameGeometry().topLeft(), QPoint(25, 15));
+
+    // Saved again, the same places come back.
+    program.dialogs.answers = {program.home() + "/again.vmx"};
+    trigger(program, "DateiSpeichernUnter");
+    files::IniFile ini;
+    ini.load((program.home() + "/again.vmx").toStdString());
+    QCOMPARE(ini.readInteger("Plotoptionen", "ZelLeft", -1), 30);
+    QCOMPARE(ini.readInteger("Plotoptionen", "ZelWS", -1), 1);
+    QCOMPARE(ini.readInteger("Plotoptionen", "AuslWidth", -1), 440);
+    QCOMPARE(ini.readInteger("Plotoptionen", "MainLeft", -1), 25);
 }
 
 // "Aktuell": open project and save as write the project's folder, open driver2 the driver
