@@ -1,6 +1,7 @@
 // Reads the input set of a run from the values of the input controls.
 #include "SimulationInputBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -95,7 +96,9 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
                               s.EditZ1k2, s.EditZ10k2, s.EditXmax2};
     in.driver1 = readDriver(driver1, PF);
     in.Ue = number(s.EditUe);
-    in.driver2Mode = s.RGTreiber2;
+    // A radio group with no item selected (a negative "GroupIndex" in a project file) runs
+    // as "Without": every stage then agrees that there is no driver 2.
+    in.driver2Mode = std::clamp(s.RGTreiber2, 0, 2);
     in.driver2 = readDriver(s.RGTreiber2 == 2 ? driver2 : driver1, PF);
     in.turnOver = s.CBumdrehen;
     in.RdcText = number(s.EditRdc);

@@ -1,8 +1,11 @@
 // Tests of reading a run's input set from the input controls: units, mirror scaling, counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "MainWindowState.h"
+#include "Simulation.h"
 #include "SimulationInputBuilder.h"
 
 namespace {
@@ -86,7 +89,7 @@ TEST(SimulationInputBuilder, Driver2ReadsItsOwnControlsOnlyWithValuesFromList) {
         s.EditSd2 = "300";
         s.EditXmax2 = "5";
         const engine::SimulationInput in = BuildSimulationInput(s, CrossoverElements{});
-        EXPECT_EQ(in.driver2Mode, choice);
+        EXPECT_EQ(in.driver2Mode, std::max(choice, 0)); // none selected runs as "Without"
         if (choice == 2) {
             EXPECT_EQ(in.driver2.Stk, 3);
             expectRelNear(6.0 / 3, in.driver2.Rdc, "Rdc2");
@@ -101,6 +104,23 @@ TEST(SimulationInputBuilder, Driver2ReadsItsOwnControlsOnlyWithValuesFromList) {
             EXPECT_EQ(in.driver2.Xmax, in.driver1.Xmax);
         }
     }
+}
+
+// With no driver-2 item selected every stage of the run agrees there is no driver 2: the
+// tables equal those of "Without" byte for byte.
+TEST(SimulationInputBuilder, NoDriver2ItemSelectedRunsAsWithout) {
+    const auto run = [](int choice) {
+        model::MainWindowState state;
+        state.form.RGTreiber2 = choice;
+        state.checkVariables();
+        return state.simulate();
+    };
+    const engine::SimulationResult none = run(-1);
+    const engine::SimulationResult without = run(0);
+    ASSERT_FALSE(none.refused);
+    EXPECT_EQ(none.dataTable, without.dataTable);
+    EXPECT_EQ(none.memo1, without.memo1);
+    EXPECT_NE(run(1).dataTable, without.dataTable); // the comparison can tell them apart
 }
 
 TEST(SimulationInputBuilder, ZeroHornLengthAndNoProfileSelected) {
