@@ -78,11 +78,13 @@ TEST_F(HtmlExportCliTest, WritesThePageAndThirteenPicturesAtTheirSizes) {
         const char* file;
         int width, height;
     };
-    // The parameter window keeps its size: 14 pixels per driver line (6) plus 15.
+    // The parameter window keeps its size: the project's outer width of 300 less the
+    // offscreen platform's 2-pixel frame on each side, and 14 pixels per driver line (6)
+    // plus 15 of height after the run.
     const Picture pictures[] = {
         {"Skizze.jpg", 421, 260},     {"SPL.jpg", 421, 260},     {"Zel.jpg", 421, 260},
         {"Ausl.jpg", 421, 260},       {"Pmax.jpg", 421, 260},    {"SPLmax.jpg", 421, 260},
-        {"Phia.jpg", 421, 260},       {"Znorm.jpg", 421, 260},   {"Param.jpg", 292, 99},
+        {"Phia.jpg", 421, 260},       {"Znorm.jpg", 421, 260},   {"Param.jpg", 296, 99},
         {"TreiberTab.jpg", 500, 340}, {"HornTab.jpg", 530, 340}, {"FWTab.jpg", 530, 340},
         {"AchsenTab.jpg", 530, 340}};
     const fs::path folder = m_dir / "out" / "report-Files";
