@@ -72,9 +72,15 @@ const std::array<std::string_view, HtmlExport::PictureCount>& HtmlExport::pictur
 std::string HtmlExport::exportFolder(const std::string& exportFile) {
     const std::size_t slash = exportFile.find_last_of('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t nameLength = exportFile.size() - nameStart;
-    const std::size_t cut = nameLength < 5 ? nameLength : 5;
-    return exportFile.substr(0, exportFile.size() - cut) + "-Files";
+    // Five characters, not bytes: the name is UTF-8, and a cut inside a character would
+    // give a folder whose name the page cannot refer to.
+    std::size_t end = exportFile.size();
+    for (int removed = 0; removed < 5 && end > nameStart; ++removed) {
+        --end;
+        while (end > nameStart && (static_cast<unsigned char>(exportFile[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    return exportFile.substr(0, end) + "-Files";
 }
 
 std::string HtmlExport::lastComponent(const std::string& folder) {

@@ -30,7 +30,8 @@ public:
     // The pictures in the order they are written: nine windows, then four input pages.
     static const std::array<std::string_view, PictureCount>& pictureFiles();
 
-    // ExportFolder: the export file name without its last five characters (".html"),
+    // ExportFolder: the export file name without its last five characters (".html"; UTF-8
+    // characters, not bytes),
     // followed by "-Files": /r/report.html gives /r/report-Files, /r/report.htm
     // /r/repor-Files. The cut stops at the last path separator, so that the folder stays
     // beside the page whatever the name: /r/a.x gives /r/-Files, not /-Files.

@@ -173,6 +173,11 @@ TEST(HtmlExportFolder, LastFiveCharactersGiveWayToFiles) {
         // The cut never reaches into the folder of the page.
         {"/r/a.x", "/r/-Files", "-Files"},
         {"report.html", "report-Files", "report-Files"},
+        // Characters, not bytes: é is two bytes of UTF-8 and goes as one character.
+        {"/r/r\xC3\xA9sum\xC3\xA9.htm", "/r/r\xC3\xA9sum-Files", "r\xC3\xA9sum-Files"},
+        {"/r/\xE4\xB8\xAD\xE6\x96\x87\xE6\x8A\xA5\xE5\x91\x8A\xE4\xB9\xA6\xE5\x86\x8C",
+         "/r/\xE4\xB8\xAD-Files", "\xE4\xB8\xAD-Files"},
+        {"/r/\xC3\xA9t\xC3\xA9.html", "/r/\xC3\xA9t\xC3\xA9-Files", "\xC3\xA9t\xC3\xA9-Files"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HtmlExport::exportFolder(c.file), c.folder) << c.file;
