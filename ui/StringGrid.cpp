@@ -20,16 +20,24 @@ StringGrid::StringGrid(int columns, int rows, int fixedColumns, int fixedRows, Q
     horizontalHeader()->setMinimumSectionSize(8);
     verticalHeader()->setMinimumSectionSize(8);
     const QColor fixedColour = palette().color(QPalette::Button);
+    const QColor textColour = palette().color(QPalette::Text);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             auto* item = new QTableWidgetItem();
             if (isFixedCell(c, r)) {
-                item->setFlags(Qt::ItemIsEnabled);
+                // A label: neither the keys nor the mouse make it the current cell (the
+                // view skips cells that are not enabled); drawn in the ordinary text colour.
+                item->setFlags(Qt::NoItemFlags);
                 item->setBackground(fixedColour);
+                item->setForeground(textColour);
             }
             setItem(r, c, item);
         }
     }
+    // The grid starts on its first cell that is not a label, nothing selected yet.
+    if (fixedColumns < columns && fixedRows < rows)
+        selectionModel()->setCurrentIndex(model()->index(fixedRows, fixedColumns),
+                                          QItemSelectionModel::NoUpdate);
     setRowHeight(20);
 }
 

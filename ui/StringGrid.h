@@ -5,8 +5,9 @@
 
 namespace ui {
 
-// Every cell exists from the start. Fixed cells are grey and read-only; the others are
-// edited in place as soon as they get the focus. No headers, no scroll bars.
+// Every cell exists from the start. Fixed cells are grey and read-only and never the current
+// cell; the others are edited in place as soon as they get the focus. No headers, no scroll
+// bars.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:

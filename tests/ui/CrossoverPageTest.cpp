@@ -29,6 +29,7 @@ private slots:
     void picturesShowHandCursorAndHint();
     void drawingReadsAsTheTwoLadders();
     void pageFitsAndCanBeLookedAt();
+    void fixedCellsNeverBecomeTheCurrentCell();
 };
 
 void CrossoverPageTest::clickOnPictureSelectsItsCell() {
@@ -148,6 +149,38 @@ void CrossoverPageTest::pageFitsAndCanBeLookedAt() {
     const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         QVERIFY(program.main().grab().save(folder + "/crossover-page.png"));
+}
+
+// The label row and column are not cells one can stand on: neither the keys nor the mouse
+// move the current cell into them, and a grid entered by the keyboard starts on R of 1.
+void CrossoverPageTest::fixedCellsNeverBecomeTheCurrentCell() {
+    StartedProgram program;
+    showCrossoverPage(program);
+    auto* grid = program.control<ui::StringGrid>("FWGrid");
+    grid->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(grid->currentColumn(), 1);
+    QCOMPARE(grid->currentRow(), 1);
+    // From R of position 1 towards the labels, with the cell editor open as a user has it.
+    const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Home, Qt::Key_PageUp};
+    for (const Qt::Key key : keys) {
+        grid->focusCell(1, 1);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(grid->currentRow(), 1);
+    }
+    // A click on a label gives the grid the focus and keeps the current cell.
+    grid->focusCell(3, 2);
+    program.edit("EditUe")->setFocus();
+    const QRect label = grid->visualRect(grid->model()->index(2, 0));
+    const QRect number = grid->visualRect(grid->model()->index(0, 5));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, label.center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, number.center());
+    QCOMPARE(grid->currentColumn(), 3);
+    QCOMPARE(grid->currentRow(), 2);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == grid || grid->isAncestorOf(focus));
 }
 
 #include "CrossoverPageTest.moc"
