@@ -14,11 +14,22 @@ public:
 
     void closeForGood();
 
+    // The smallest size of the whole window, the window system's frame included. Until the
+    // window is framed the client area keeps that size as its minimum; afterwards the
+    // client minimum is this size less the frame.
+    void setMinimumOuterSize(QSize outer);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitMinimumToFrame();
+
     bool m_closing = false;
+    QSize m_minimumOuter;
 };
 
 } // namespace ui

@@ -33,7 +33,7 @@ PlotWindow::PlotWindow(const QString& objectName, plot::PlotKind kind, QWidget* 
     : MinimisingWindow(parent), m_input(plot::StartPlotInput(kind)) {
     setObjectName(objectName);
     setWindowTitle(QString::fromStdString(plot::PlotCaption(kind)));
-    setMinimumSize(300, 200);
+    setMinimumOuterSize(QSize(300, 200));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(plot::PlotFont());
 

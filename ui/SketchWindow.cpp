@@ -37,7 +37,7 @@ QSize surfaceSize(QSize clientSize) {
 SketchWindow::SketchWindow(QWidget* parent) : MinimisingWindow(parent) {
     setObjectName(QStringLiteral("SkizzeForm"));
     setWindowTitle(QStringLiteral("Priciple Sketch"));
-    setMinimumSize(50, 50);
+    setMinimumOuterSize(QSize(50, 50));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

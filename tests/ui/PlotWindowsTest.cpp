@@ -105,6 +105,7 @@ private slots:
     void refreshRedrawsWithTheAxesTabAsShown();
     void resizeSnapsAndRedrawsOnlyWhileRefreshIsEnabled();
     void deleteAllPlotsLeavesEmptyGridsThatResizingKeeps();
+    void minimumSizesCountTheWindowFrame();
     void commandLinePicturesAreTheWindowsOfAFreshRun();
     void runOfOnePointDrawsNothingAndEmptiesTheBar();
 };
@@ -378,9 +379,9 @@ void PlotWindowsTest::resizeSnapsAndRedrawsOnlyWhileRefreshIsEnabled() {
     const QPoint p = splPixel(program, spl, 0, 20);
     QVERIFY(insideImage(spl, p));
     QCOMPARE(shown.pixelColor(p), Black);
-    // Snapping never goes below the minimum size of 300 × 200.
+    // Snapping never goes below the minimum size of 300 × 200 of the whole window.
     spl->resize(290, 190);
-    QVERIFY(spl->width() >= 300 && spl->height() >= 200);
+    QVERIFY(spl->frameGeometry().width() >= 300 && spl->frameGeometry().height() >= 200);
     QCOMPARE(spl->frameGeometry().width() % 20, 0);
     QCOMPARE(spl->frameGeometry().height() % 20, 0);
 }
@@ -422,6 +423,30 @@ void PlotWindowsTest::deleteAllPlotsLeavesEmptyGridsThatResizingKeeps() {
     program.pressF9();
     QCOMPARE(plot::SlotsToDraw(spl->plotInput()), std::vector<int>{0});
     QVERIFY(curvePixels(spl, spl->picture()) > 50);
+}
+
+// The minimum sizes are those of the whole window: a window dragged smaller ends with its
+// outer size at the minimum, the client area being smaller by the frame.
+void PlotWindowsTest::minimumSizesCountTheWindowFrame() {
+    StartedProgram program;
+    struct Case {
+        QWidget* window;
+        QSize minimumOuter;
+        QSize draggedTo; // outer size asked for
+        QSize snapped;   // outer size that results
+    };
+    const Case cases[] = {
+        {program.windows().spl, {300, 200}, {250, 150}, {300, 200}},
+        {program.windows().zel, {300, 200}, {305, 209}, {300, 200}},
+        {program.windows().skizze, {50, 50}, {20, 20}, {60, 60}}, // 40 lies below 50
+    };
+    for (const Case& c : cases) {
+        const QSize frame = c.window->frameGeometry().size() - c.window->size();
+        QVERIFY2(frame.width() > 0 && frame.height() > 0, "the window system frames the window");
+        QCOMPARE(c.window->minimumSize(), c.minimumOuter - frame);
+        resizeOuter(c.window, c.draggedTo);
+        QCOMPARE(c.window->frameGeometry().size(), c.snapped);
+    }
 }
 
 // velmora-sim run --pictures draws what a fresh program shows after one Start.

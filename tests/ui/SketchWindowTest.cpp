@@ -96,9 +96,9 @@ void SketchWindowTest::resizeSnapsAndRedrawsOnlyWhileRefreshIsEnabled() {
     QCOMPARE(sketch->frameGeometry().size(), QSize(440, 240));
     QCOMPARE(sketch->bitmap().size(), surfaceOfClient().size());
     QVERIFY(blackPixels(sketch->bitmap()) > 200);
-    // The minimum client size 50 × 50 stays reachable.
+    // The minimum size 50 × 50 of the whole window stays reachable: 40 lies below it.
     resizeOuter(30, 30);
-    QVERIFY(sketch->width() >= 50 && sketch->height() >= 50);
+    QCOMPARE(sketch->frameGeometry().size(), QSize(60, 60));
     QCOMPARE(sketch->frameGeometry().width() % 20, 0);
     QCOMPARE(sketch->bitmap().size(), surfaceOfClient().size());
 
