@@ -76,6 +76,8 @@ void PlotWindow::showPlot(const plot::PlotInput& input) {
 }
 
 void PlotWindow::setLabelsFollowBottom(bool follow) {
+    if (follow)
+        m_followHeight = height();
     if (m_labelsFollowBottom == follow)
         return;
     m_labelsFollowBottom = follow;
@@ -110,6 +112,11 @@ void PlotWindow::resizeEvent(QResizeEvent* event) {
     placeControls();
     if (onScreen)
         emit formResized(this);
+    // The labels are placed after the bottom label only by a resize that redraws (while
+    // BtnRefresh is enabled); after any other change of the height they go by their
+    // anchors, as before the first such resize.
+    if (m_labelsFollowBottom && height() != m_followHeight)
+        setLabelsFollowBottom(false);
 }
 
 void PlotWindow::placeControls() {

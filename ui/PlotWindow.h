@@ -27,7 +27,9 @@ public:
     // A new drawing (DrawGraphs, NewGrids): keeps it, writes the texts of the value labels
     // and repaints the window.
     void showPlot(const plot::PlotInput& input);
-    // From now on the middle value labels follow the bottom label (FormResize that redrew).
+    // The middle value labels follow the bottom label at the present client height
+    // (FormResize that redrew). A later change of the height without that step ends it: the
+    // labels then go by their anchors again.
     void setLabelsFollowBottom(bool follow);
     bool labelsFollowBottom() const { return m_labelsFollowBottom; }
 
@@ -54,6 +56,7 @@ private:
 
     plot::PlotInput m_input;
     bool m_labelsFollowBottom = false;
+    int m_followHeight = 0; // client height the labels were last placed after the bottom label
     QWidget* m_image;
     QWidget* m_axis;
     QLabel* m_title;

@@ -106,6 +106,7 @@ private slots:
     void resizeSnapsAndRedrawsOnlyWhileRefreshIsEnabled();
     void deleteAllPlotsLeavesEmptyGridsThatResizingKeeps();
     void minimumSizesCountTheWindowFrame();
+    void labelsFollowTheBottomOnlyAfterResizesThatRedraw();
     void commandLinePicturesAreTheWindowsOfAFreshRun();
     void runOfOnePointDrawsNothingAndEmptiesTheBar();
 };
@@ -447,6 +448,53 @@ void PlotWindowsTest::minimumSizesCountTheWindowFrame() {
         resizeOuter(c.window, c.draggedTo);
         QCOMPARE(c.window->frameGeometry().size(), c.snapped);
     }
+}
+
+// The middle value labels are placed after the bottom label by a resize that redraws; a
+// resize of the height while BtnRefresh is disabled leaves them to their anchors.
+void PlotWindowsTest::labelsFollowTheBottomOnlyAfterResizesThatRedraw() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    ui::PlotWindow* spl = program.windows().spl;
+    const auto tops = [&] {
+        std::vector<int> y;
+        for (const QLabel* label : spl->valueLabels())
+            y.push_back(label->y());
+        return y;
+    };
+    const auto layoutTops = [&](bool follow) {
+        const plot::PlotLayout layout =
+            plot::LayoutPlotWindow(PlotKind::SPL, spl->width(), spl->height(), follow);
+        std::vector<int> y;
+        for (int j = 0; j < layout.valueLabelCount; ++j)
+            y.push_back(layout.valueLabels[static_cast<size_t>(j)].top);
+        return y;
+    };
+    program.pressF9();
+    resizeOuter(spl, QSize(433, 347));
+    QVERIFY(spl->labelsFollowBottom());
+    const std::vector<int> following = tops();
+    QCOMPARE(following, layoutTops(true));
+    QVERIFY(following != layoutTops(false)); // the two rules differ at this height
+
+    program.control<QAbstractButton>("BtnClear")->click();
+    // A change of the width alone leaves the labels where they are.
+    resizeOuter(spl, QSize(513, 347));
+    QCOMPARE(spl->frameGeometry().size(), QSize(520, 340));
+    QVERIFY(spl->labelsFollowBottom());
+    QCOMPARE(tops(), following);
+    // A change of the height without a redraw: the labels go by their anchors.
+    resizeOuter(spl, QSize(513, 447));
+    QCOMPARE(spl->frameGeometry().size(), QSize(520, 440));
+    QVERIFY(!spl->labelsFollowBottom());
+    QCOMPARE(tops(), layoutTops(false));
+    QVERIFY(!spl->plotInput().labelsFollowBottom); // the pictures place them so too
+
+    // After the next run a resize places them after the bottom label again.
+    program.pressF9();
+    resizeOuter(spl, QSize(433, 247));
+    QVERIFY(spl->labelsFollowBottom());
+    QCOMPARE(tops(), layoutTops(true));
 }
 
 // velmora-sim run --pictures draws what a fresh program shows after one Start.
