@@ -1,8 +1,10 @@
 // File dialogs shown with QFileDialog.
 #include "QtFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "FileAttributes.h"
@@ -11,15 +13,28 @@ namespace ui {
 
 namespace {
 
-// A save dialog that keeps itself open when the chosen file is read-only.
-class SaveDialog : public QFileDialog {
+// The dialog of the file menu. A folder name typed into the name box is entered, as the
+// desktop's dialogs do (QFileDialog would add the default extension to it and return a file
+// "folder.vmx": Open would load a project of defaults, Save as write beside the folder). A
+// save dialog keeps itself open when the chosen file is read-only.
+class ProjectDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
     bool refuseReadOnly = false;
 
     void accept() override {
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            const QString typed = name->text();
+            const QFileInfo typedFile(QDir(directory()).filePath(typed));
+            if (!typed.isEmpty() && !typed.contains(QLatin1Char('"')) && typedFile.isDir()) {
+                setDirectory(typedFile.absoluteFilePath());
+                name->clear();
+                return;
+            }
+        }
         const QStringList chosen = selectedFiles();
-        if (refuseReadOnly && !chosen.isEmpty() && FileAttributes::isReadOnly(chosen.first())) {
+        if (refuseReadOnly && !chosen.isEmpty() && !QFileInfo(chosen.first()).isDir() &&
+            FileAttributes::isReadOnly(chosen.first())) {
             QMessageBox::warning(this, windowTitle(),
                                  QStringLiteral("%1\nThis file is read-only.\nUse a different "
                                                 "file name.")
@@ -47,7 +62,7 @@ QString run(QFileDialog& dialog, const FileDialogs::Request& request) {
 } // namespace
 
 QString QtFileDialogs::openFileName(QWidget* parent, const Request& request) {
-    QFileDialog dialog(parent);
+    ProjectDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist is accepted (it opens as a project of defaults).
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -55,7 +70,7 @@ QString QtFileDialogs::openFileName(QWidget* parent, const Request& request) {
 }
 
 QString QtFileDialogs::saveFileName(QWidget* parent, const Request& request) {
-    SaveDialog dialog(parent);
+    ProjectDialog dialog(parent);
     dialog.refuseReadOnly = request.refuseReadOnly;
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

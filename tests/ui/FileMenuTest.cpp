@@ -116,6 +116,8 @@ private slots:
     void driver2TakesSectionLautsprecherOfAnyProject();
     void viewersAndF1HandTheirFileToTheDesktop();
     void qtSaveDialogRefusesReadOnlyAndAsksBeforeReplacing();
+    void qtDialogsEnterATypedFolder_data();
+    void qtDialogsEnterATypedFolder();
 };
 
 void FileMenuTest::saveRightAfterStartUpShowsSaveAs() {
@@ -589,6 +591,60 @@ void FileMenuTest::qtSaveDialogRefusesReadOnlyAndAsksBeforeReplacing() {
     QVERIFY2(boxes[0].contains("read-only"), qPrintable(boxes[0]));
     QVERIFY2(boxes[1].contains("existing.vmx"), qPrintable(boxes[1]));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A folder name typed into the name box (here a read-only folder) is entered: no file
+// "archive.vmx" is chosen and no read-only word comes up; a file chosen there is returned.
+void FileMenuTest::qtDialogsEnterATypedFolder_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save as") << true;
+}
+
+void FileMenuTest::qtDialogsEnterATypedFolder() {
+    QFETCH(bool, save);
+    QTemporaryDir folder;
+    const QString archive = folder.path() + "/archive";
+    QVERIFY(QDir().mkdir(archive));
+    QVERIFY(QFile::setPermissions(archive, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QStringList boxes;
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        // A box over the dialog would be a fault: answered, so that the test goes on.
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("archive"));
+        static_cast<QDialog*>(dialog)->accept();
+        QCoreApplication::processEvents();
+        shownFolder = dialog->directory().absolutePath();
+        if (dialog->isVisible()) {
+            name->setText(QStringLiteral("box"));
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    ui::QtFileDialogs dialogs;
+    ui::FileDialogs::Request request;
+    request.title = save ? SaveAsTitle : QStringLiteral("Open project");
+    request.folder = folder.path();
+    request.filter = save ? QStringLiteral("VMX-Datei (*.vmx)") : QStringLiteral("*.vmx (*.vmx)");
+    request.defaultSuffix = QStringLiteral("vmx");
+    request.confirmOverwrite = save;
+    request.refuseReadOnly = save;
+    const QString chosen =
+        save ? dialogs.saveFileName(nullptr, request) : dialogs.openFileName(nullptr, request);
+    QFile::setPermissions(archive, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    QCOMPARE(shownFolder, archive);
+    QCOMPARE(chosen, archive + "/box.vmx");
 }
 
 #include "FileMenuTest.moc"
