@@ -640,8 +640,8 @@ void FileMenuTest::qtDialogsEnterATypedFolder() {
     request.refuseReadOnly = save;
     const QString chosen =
         save ? dialogs.saveFileName(nullptr, request) : dialogs.openFileName(nullptr, request);
-    QFile::setPermissions(archive, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+    QFile::setPermissions(archive,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
     QCOMPARE(shownFolder, archive);
     QCOMPARE(chosen, archive + "/box.vmx");
