@@ -78,6 +78,9 @@ void StringGrid::commitPendingEdit() {
 void StringGrid::focusCell(int column, int row) {
     setFocus(Qt::OtherFocusReason);
     setCurrentCell(row, column);
+    // The cell that was current already opens its editor too.
+    if (state() != QAbstractItemView::EditingState && !isFixedCell(column, row))
+        edit(currentIndex());
 }
 
 void StringGrid::fitToCells() {

@@ -24,7 +24,7 @@ public:
     // Hands the text of an open cell editor to its cell (a run must see what was typed).
     void commitPendingEdit();
 
-    // Selects cell [column, row] and gives the grid the focus.
+    // Selects cell [column, row], gives the grid the focus and opens the cell's editor.
     void focusCell(int column, int row);
 
 private:

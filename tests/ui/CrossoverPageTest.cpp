@@ -1,6 +1,7 @@
 // The crossover page: the schematic as a circuit, its 42 pictures and the grid they select.
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -44,6 +45,12 @@ void CrossoverPageTest::clickOnPictureSelectsItsCell() {
                           schematic->layout().picture(position, row).rect.center());
         QCoreApplication::processEvents();
     };
+    // The grid's first value cell is R of 1: its picture opens the cell editor as well.
+    click(1, 1);
+    QCOMPARE(grid->currentColumn(), 1);
+    QCOMPARE(grid->currentRow(), 1);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor && grid->isAncestorOf(editor));
     click(7, 2); // "C7"
     QCOMPARE(grid->currentColumn(), 7);
     QCOMPARE(grid->currentRow(), 2);
