@@ -288,6 +288,8 @@ void FileMenuTest::failedSaveNamesTheFileAndLeavesTheOldProject() {
     QVERIFY2(program.boxes.shown[0].text.contains(unwritable),
              qPrintable(program.boxes.shown[0].text));
     QVERIFY(!program.state().ProjectSaved);
+    // The new name is kept as the project file; only the caption and the folder stay.
+    QCOMPARE(QString::fromStdString(program.state().ProjectFileName), unwritable);
     QCOMPARE(program.main().windowTitle(), caption(project));
     QCOMPARE(aktuell(program), folder + "/");
     QCOMPARE(bytesOf(project), saved);
