@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 
 #ifdef VELMORA_WITH_PICTURES
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "PlotPictures.h"
 #include "SketchGeometry.h"
@@ -358,6 +361,37 @@ PlotWindows drawGraphs(const model::MainWindowState& program) {
     return plot::PrepareDrawGraphs(program, program.form).plots;
 }
 
+// Runs `paint` under the running QGuiApplication, or under one of its own on the offscreen
+// platform unless another one is asked for. Without XDG_RUNTIME_DIR, Qt gets a private
+// runtime folder of its own instead of warning about the missing one.
+void withGuiApplication(const std::function<void()>& paint) {
+    if (QGuiApplication::instance()) {
+        paint();
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace();
+        if (runtime->isValid()) {
+            QFile::setPermissions(runtime->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        }
+    }
+    {
+        int argc = 1;
+        char name[] = "velmora-sim";
+        char* argv[] = {name, nullptr};
+        QGuiApplication application(argc, argv);
+        paint();
+    }
+    if (runtime)
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
 // Renders the windows (as after start-up when nothing was drawn) into `folder` under a
 // QGuiApplication of its own, on the offscreen platform unless another one is asked for.
 bool writePictures(const std::string& folder, const std::optional<PlotWindows>& shown,
@@ -367,17 +401,7 @@ bool writePictures(const std::string& folder, const std::optional<PlotWindows>& 
         plots[plot::IndexOf(kind)] =
             shown ? (*shown)[plot::IndexOf(kind)] : plot::StartPlotInput(kind);
     std::string error;
-    if (QGuiApplication::instance()) {
-        error = plot::WritePlotPictures(plots, folder);
-    } else {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        int argc = 1;
-        char name[] = "velmora-sim";
-        char* argv[] = {name, nullptr};
-        QGuiApplication application(argc, argv);
-        error = plot::WritePlotPictures(plots, folder);
-    }
+    withGuiApplication([&] { error = plot::WritePlotPictures(plots, folder); });
     if (!error.empty()) {
         err << "velmora-sim: " << error << "\n";
         return false;
@@ -426,17 +450,7 @@ bool writeSketchPicture(const std::string& folder, const SketchShown& sketch, st
         return image.save(QString::fromStdString(path), "PNG");
     };
     bool written = false;
-    if (QGuiApplication::instance()) {
-        written = write();
-    } else {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        int argc = 1;
-        char name[] = "velmora-sim";
-        char* argv[] = {name, nullptr};
-        QGuiApplication application(argc, argv);
-        written = write();
-    }
+    withGuiApplication([&] { written = write(); });
     if (!written)
         err << "velmora-sim: could not write " << (std::filesystem::path(folder) / "Skizze.png")
             << "\n";

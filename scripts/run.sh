@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds Velmora and runs it: the desktop program when a display is
-# there, otherwise a headless run of the bundled example that writes its tables to ./velmora-out.
+# there, otherwise a headless run of the bundled example that writes its tables, the pictures of
+# the plot windows and the sketch, and an HTML report to ./velmora-out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,5 +11,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/app/velmora ]; then
     exec build/app/velmora "$@"
 fi
 out=${VELMORA_OUT:-velmora-out}
-build/cli/velmora-sim run examples/frontloaded.vmx --out "$out"
-echo "No display: ran the example headless; tables written to $out/contour.txt and $out/data.txt"
+build/cli/velmora-sim run examples/frontloaded.vmx --out "$out" --pictures "$out/pictures" \
+    --html "$out/report.html"
+echo "No display: ran the example headless; tables in $out/contour.txt and $out/data.txt," \
+     "pictures in $out/pictures, report in $out/report.html"
