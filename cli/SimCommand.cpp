@@ -154,8 +154,8 @@ bool parseSweep(const std::string& range, std::vector<double>& values, std::stri
     double start = 0, stop = 0;
     int count = 0;
     char tail = 0;
-    if (std::sscanf(rest.c_str(), "%lf:%lf:%d%c", &start, &stop, &count, &tail) != 3 ||
-        count < 1 || count > 1000 || !std::isfinite(start) || !std::isfinite(stop)) {
+    if (std::sscanf(rest.c_str(), "%lf:%lf:%d%c", &start, &stop, &count, &tail) != 3 || count < 1 ||
+        count > 1000 || !std::isfinite(start) || !std::isfinite(stop)) {
         error = "a sweep is start:stop:count or log:start:stop:count with 1 to 1000 values";
         return false;
     }
@@ -282,15 +282,16 @@ bool writeRunFiles(const std::string& folder, const engine::SimulationResult& re
 // The response rows of a run for other tools: tsv or csv with a header line, or json.
 void printResponses(const engine::SimulationResult& result, bool driver2Present,
                     const std::string& format, std::ostream& out) {
-    static const char* const names[] = {"f",     "SPL",   "Zel",   "x1", "SPLmax", "Pmax",
-                                        "Zreal", "Zimag", "x2",    "Pmax2", "Phi_a"};
+    static const char* const names[] = {"f",     "SPL",   "Zel", "x1",    "SPLmax", "Pmax",
+                                        "Zreal", "Zimag", "x2",  "Pmax2", "Phi_a"};
     const engine::ResultRows& r = result.rows;
     auto rowValues = [&](int i) {
         const double v[] = {r.f[i],     r.SPL[i],   r.Zel[i], r.x1[i],    r.SPLmax[i], r.Pmax[i],
                             r.Zreal[i], r.Zimag[i], r.x2[i],  r.Pmax2[i], r.Phi_a[i]};
         std::vector<std::string> texts;
         for (int k = 0; k < 11; ++k)
-            texts.push_back((k == 8 || k == 9) && !driver2Present ? "" : engine::FormatGeneral(v[k]));
+            texts.push_back((k == 8 || k == 9) && !driver2Present ? ""
+                                                                  : engine::FormatGeneral(v[k]));
         return texts;
     };
     if (format == "json") {
@@ -375,9 +376,9 @@ void withGuiApplication(const std::function<void()>& paint) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         runtime.emplace();
         if (runtime->isValid()) {
-            QFile::setPermissions(runtime->path(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+            QFile::setPermissions(runtime->path(), QFileDevice::ReadOwner |
+                                                       QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner);
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
         }
     }
@@ -554,8 +555,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
 
     // A sweep: one folder per value, and all response lines in one table with the value first.
-    std::string combined = r.sweepControl + "\t" +
-                           "f\tSPL\tZel\tx1\tSPLmax\tPmax\tZreal\tZimag\tx2\tPmax2\tPhi_a\r\n";
+    std::string combined =
+        r.sweepControl + "\t" + "f\tSPL\tZel\tx1\tSPLmax\tPmax\tZreal\tZimag\tx2\tPmax2\tPhi_a\r\n";
     int worst = ExitSuccess;
     for (size_t k = 0; k < r.sweepValues.size(); ++k) {
         const std::string value = engine::FormatGeneral(r.sweepValues[k]);
@@ -578,8 +579,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!writeRunFiles(folder, result, err))
             return ExitBadArguments;
         for (int i = 0; i < result.pointCount; ++i)
-            combined += value + "\t" + engine::DataTableLine(result.rows, i, state.RGTreiber2 > 0) +
-                        "\r\n";
+            combined +=
+                value + "\t" + engine::DataTableLine(result.rows, i, state.RGTreiber2 > 0) + "\r\n";
         if (!r.format.empty())
             printResponses(result, state.RGTreiber2 > 0, r.format, out);
     }
