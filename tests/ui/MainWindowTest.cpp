@@ -62,6 +62,10 @@ private slots:
     void closeAsksToSaveOnlyAfterAnEdit();
     void cancelKeepsWindowOpenAndYesSaves();
     void colourSlotStaysWhenOptionIsOff();
+    void leavingAControlChecksOnlyTheWatchedOnes_data();
+    void leavingAControlChecksOnlyTheWatchedOnes();
+    void clickingAControlChecksOnlyTheWatchedOnes_data();
+    void clickingAControlChecksOnlyTheWatchedOnes();
 };
 
 void MainWindowTest::tabGoesDownTheColumnOfDriverOne() {
@@ -362,6 +366,87 @@ void MainWindowTest::colourSlotStaysWhenOptionIsOff() {
         dialog->reject();
     });
     options->trigger();
+}
+
+namespace {
+
+// Shows the page of `control` and gives it the focus as a mouse click would.
+void focusOnItsPage(const StartedProgram& program, QWidget* control) {
+    auto* pages = program.main().findChild<QTabWidget*>("DE");
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(control))
+            pages->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    control->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void MainWindowTest::leavingAControlChecksOnlyTheWatchedOnes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checks");
+    for (const char* name :
+         {"Editfs",    "EditQes",  "EditQms",  "EditVas",   "EditPmax",  "EditSd",    "EditZ1k",
+          "EditZ10k",  "EditXmax", "EditStk",  "EditUe",    "EditRdc",   "EditRdc2",  "Editfs2",
+          "EditQes2",  "EditQms2", "EditVas2", "EditPmax2", "EditSd2",   "EditZ1k2",  "EditZ10k2",
+          "EditXmax2", "EditStk2", "EditVAK",  "EditfAK",   "EditAAT",   "EditBAK",   "EditxAK",
+          "EditVvk",   "EditLvk",  "EditBvk",  "EditVrk",   "EditLrk",   "EditBrk",   "Editfbr",
+          "EditAbr",   "EditBbr",  "EditAh",   "Editl1",    "EditBeta1", "EditBeta2", "EditH",
+          "EditB",     "CBKontur", "EditxT1",  "CBTyp",     "EditVrk2",  "EditxT2",   "EditLET",
+          "EditxET",   "EditAET",  "EditBET",  "EditAbst",  "EditdL",    "EditdL2",   "EditdLET",
+          "FWGrid"})
+        QTest::newRow(name) << name << true;
+    // Leaving these changes nothing that the check would rewrite.
+    for (const char* name : {"EditLSInfo", "EditLSInfo2", "EditInfo", "CBPosi", "CBohneFW",
+                             "MinMaxGrid", "OptionGrid", "CheckListAuto", "CBAmplTreiber2"})
+        QTest::newRow(name) << name << false;
+}
+
+// Every watched control runs the check when the focus moves from it to Start; the others
+// do not (the check marks the project as changed, so ProjectSaved tells whether it ran).
+void MainWindowTest::leavingAControlChecksOnlyTheWatchedOnes() {
+    QFETCH(QString, name);
+    QFETCH(bool, checks);
+    StartedProgram program;
+    QVERIFY(program.active());
+    QWidget* control = program.main().binding().widget(name.toStdString());
+    QVERIFY2(control, qPrintable(name));
+    focusOnItsPage(program, control);
+    QVERIFY(control == QApplication::focusWidget() ||
+            control->isAncestorOf(QApplication::focusWidget()));
+    program.state().ProjectSaved = true;
+    program.control<QPushButton>("ButtonStart")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(!program.state().ProjectSaved, checks);
+    QVERIFY(program.boxes.shown.isEmpty());
+}
+
+void MainWindowTest::clickingAControlChecksOnlyTheWatchedOnes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checks");
+    for (const char* name : {"CBumdrehen", "CBAK", "CBMundGeschl", "CBRK2", "CBET"})
+        QTest::newRow(name) << name << true;
+    for (const char* name : {"CBohneFW", "CBAmplTreiber2", "CBPmaxTreiber2"})
+        QTest::newRow(name) << name << false;
+}
+
+// A click on a watched check box runs the check at once, without a focus change.
+void MainWindowTest::clickingAControlChecksOnlyTheWatchedOnes() {
+    QFETCH(QString, name);
+    QFETCH(bool, checks);
+    StartedProgram program;
+    QVERIFY(program.active());
+    auto* box = program.control<QCheckBox>(name.toLatin1().constData());
+    QVERIFY2(box, qPrintable(name));
+    // With a second driver, so that CBRK2 is enabled.
+    program.control<ui::RadioGroup>("RGTreiber2")->setItemIndex(1);
+    program.main().CheckVariables();
+    QVERIFY(box->isEnabled());
+    program.state().ProjectSaved = true;
+    box->click();
+    QCOMPARE(!program.state().ProjectSaved, checks);
+    QVERIFY(program.boxes.shown.isEmpty());
 }
 
 #include "MainWindowTest.moc"
