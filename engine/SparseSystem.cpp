@@ -1,6 +1,7 @@
 // Row-sparse Gaussian elimination without pivoting, identical in its results to the dense one.
 #include "SparseSystem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -37,6 +38,9 @@ Complex subtractProduct(Complex a, Complex m, Complex v) {
 SparseSystem::SparseSystem() {
     m_upperColumns.resize(static_cast<size_t>(N) * 8);
     m_upperValues.resize(static_cast<size_t>(N) * 8);
+    m_columns.reserve(static_cast<size_t>(N) * 8);
+    m_steps.reserve(static_cast<size_t>(N) * 4);
+    m_targets.reserve(static_cast<size_t>(N) * 16);
 }
 
 void SparseSystem::clear() {
@@ -47,12 +51,19 @@ void SparseSystem::clear() {
 
 Complex* SparseSystem::find(int row, int column) {
     Row& r = m_rows[static_cast<size_t>(row)];
+    const int known = m_patternCount[static_cast<size_t>(row)];
+    if (!m_patternChanged && r.count < known && r.columns[r.count] == column) {
+        r.values[r.count] = Complex();
+        return &r.values[r.count++];
+    }
     for (int k = 0; k < r.count; ++k) {
         if (r.columns[k] == column)
             return &r.values[k];
     }
     if (r.count == RowCapacity)
         throw std::logic_error("network row holds more entries than the stamps write");
+    if (r.count >= known || r.columns[r.count] != column)
+        m_patternChanged = true;
     r.columns[r.count] = column;
     r.values[r.count] = Complex();
     return &r.values[r.count++];
@@ -67,7 +78,38 @@ Complex SparseSystem::at(int row, int column) const {
     return {};
 }
 
+bool SparseSystem::samePatternAsPlan() const {
+    if (!m_planValid || m_patternChanged)
+        return false;
+    for (int i = 0; i < N; ++i) {
+        if (m_rows[static_cast<size_t>(i)].count != m_patternCount[static_cast<size_t>(i)])
+            return false;
+    }
+    return true;
+}
+
 bool SparseSystem::solve(std::array<Complex, N>& x) {
+    if (samePatternAsPlan()) {
+        switch (replay(x)) {
+        case Replay::Solved:
+            return true;
+        case Replay::Singular:
+            return false;
+        case Replay::Diverged:
+            break; // an entry is zero where it was not when the plan was made, or the reverse
+        }
+    }
+    for (int i = 0; i < N; ++i)
+        m_patternCount[static_cast<size_t>(i)] = m_rows[static_cast<size_t>(i)].count;
+    m_patternChanged = false;
+    return discover(x);
+}
+
+bool SparseSystem::discover(std::array<Complex, N>& x) {
+    m_planValid = false;
+    m_columns.clear();
+    m_steps.clear();
+    m_targets.clear();
     size_t used = 0;
     m_upperStart[0] = 0;
     for (int i = 0; i < N; ++i) {
@@ -77,10 +119,14 @@ bool SparseSystem::solve(std::array<Complex, N>& x) {
             m_work[c] = row.values[k];
             m_present[static_cast<size_t>(c / 64)] |= std::uint64_t(1) << (c % 64);
         }
+        m_y[i] = m_b[i];
+        int visited = 0;
         // Columns left of the diagonal in increasing order, fill-in included: a pivot row
         // only adds columns right of its own diagonal, so the scan never misses one.
         for (int j = nextColumn(m_present, 0, i); j < i; j = nextColumn(m_present, j + 1, i)) {
-            if (isZero(m_work[j]))
+            m_visited[visited] = j;
+            m_visitedZero[visited++] = isZero(m_work[j]);
+            if (m_visitedZero[visited - 1])
                 continue;
             const size_t begin = static_cast<size_t>(m_upperStart[j]);
             const size_t end = static_cast<size_t>(m_upperStart[j + 1]);
@@ -90,7 +136,7 @@ bool SparseSystem::solve(std::array<Complex, N>& x) {
                 return false;
             }
             const Complex m = Divide(m_work[j], pivot);
-            m_b[i] = subtractProduct(m_b[i], m, m_b[j]);
+            m_y[i] = subtractProduct(m_y[i], m, m_y[j]);
             for (size_t k = begin + 1; k < end; ++k) {
                 const int c = m_upperColumns[k];
                 std::uint64_t& word = m_present[static_cast<size_t>(c / 64)];
@@ -117,10 +163,13 @@ bool SparseSystem::solve(std::array<Complex, N>& x) {
         }
         m_present.fill(0);
         m_upperStart[i + 1] = static_cast<int>(used);
+        recordRow(i, visited);
     }
+    m_values.resize(m_columns.size());
+    m_planValid = true;
     for (int i = N - 1; i >= 0; --i) {
         const size_t begin = static_cast<size_t>(m_upperStart[i]);
-        Complex s = m_b[i];
+        Complex s = m_y[i];
         for (size_t k = static_cast<size_t>(m_upperStart[i + 1]) - 1; k > begin; --k)
             s = subtractProduct(s, m_upperValues[k], x[m_upperColumns[k]]);
         if (isZero(m_upperValues[begin]))
@@ -128,6 +177,82 @@ bool SparseSystem::solve(std::array<Complex, N>& x) {
         x[i] = Divide(s, m_upperValues[begin]);
     }
     return true;
+}
+
+void SparseSystem::recordRow(int i, int visited) {
+    const auto place = [&](int column) {
+        m_position[column] = static_cast<int>(m_columns.size());
+        m_columns.push_back(column);
+    };
+    m_rowStart[i] = static_cast<int>(m_columns.size());
+    for (int v = 0; v < visited; ++v)
+        place(m_visited[v]);
+    m_diagonal[i] = static_cast<int>(m_columns.size());
+    for (int k = m_upperStart[i]; k < m_upperStart[i + 1]; ++k)
+        place(m_upperColumns[k]);
+    m_rowStart[i + 1] = static_cast<int>(m_columns.size());
+
+    const Row& row = m_rows[static_cast<size_t>(i)];
+    for (int k = 0; k < row.count; ++k)
+        m_stampEntry[i][k] = m_position[row.columns[k]];
+
+    m_stepStart[i] = static_cast<int>(m_steps.size());
+    for (int v = 0; v < visited; ++v) {
+        const int j = m_visited[v];
+        if (m_visitedZero[v]) {
+            m_steps.push_back({m_position[j], j, -1});
+            continue;
+        }
+        m_steps.push_back({m_position[j], j, static_cast<int>(m_targets.size())});
+        for (int k = m_upperStart[j] + 1; k < m_upperStart[j + 1]; ++k)
+            m_targets.push_back(m_position[m_upperColumns[k]]);
+    }
+    m_stepStart[i + 1] = static_cast<int>(m_steps.size());
+}
+
+SparseSystem::Replay SparseSystem::replay(std::array<Complex, N>& x) {
+    Complex* const v = m_values.data();
+    const Step* const steps = m_steps.data();
+    const int* const targets = m_targets.data();
+    for (int i = 0; i < N; ++i) {
+        std::fill(v + m_rowStart[i], v + m_rowStart[i + 1], Complex());
+        const Row& row = m_rows[static_cast<size_t>(i)];
+        const std::array<int, RowCapacity>& stampEntry = m_stampEntry[i];
+        for (int k = 0; k < row.count; ++k)
+            v[stampEntry[k]] = row.values[k];
+        Complex y = m_b[i];
+        for (int s = m_stepStart[i]; s < m_stepStart[i + 1]; ++s) {
+            const Step& step = steps[s];
+            const Complex w = v[step.entry];
+            if (isZero(w) != (step.targets < 0))
+                return Replay::Diverged;
+            if (step.targets < 0)
+                continue;
+            const int j = step.pivotRow;
+            const int d = m_diagonal[j];
+            const Complex pivot = v[d];
+            if (isZero(pivot))
+                return Replay::Singular;
+            const Complex m = Divide(w, pivot);
+            y = subtractProduct(y, m, m_y[j]);
+            const Complex* const u = v + d + 1;
+            const int* const t = targets + step.targets;
+            const int n = m_rowStart[j + 1] - d - 1;
+            for (int k = 0; k < n; ++k)
+                v[t[k]] = subtractProduct(v[t[k]], m, u[k]);
+        }
+        m_y[i] = y;
+    }
+    for (int i = N - 1; i >= 0; --i) {
+        const int d = m_diagonal[i];
+        Complex s = m_y[i];
+        for (int k = m_rowStart[i + 1] - 1; k > d; --k)
+            s = subtractProduct(s, v[k], x[m_columns[k]]);
+        if (isZero(v[d]))
+            return Replay::Singular;
+        x[i] = Divide(s, v[d]);
+    }
+    return Replay::Solved;
 }
 
 } // namespace engine

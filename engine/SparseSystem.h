@@ -18,7 +18,16 @@ namespace engine {
 // - only the pivot row's columns right of its diagonal are applied (the dense solver also
 //   updates columns that the elimination has already passed; those never reach x);
 // - back substitution visits each row's columns in decreasing order.
-// All storage is allocated once; a point costs a few thousand complex operations.
+//
+// Every point of a sweep stamps the same entries in the same order, and the elimination then
+// visits the same entries and skips the same exactly-zero ones. The first solve of a pattern
+// therefore runs the elimination that discovers the fill-in and records it as a plan: flat
+// rows in their final layout, the list of entries visited per row (with whether the update was
+// made) and the flat places each update writes to. Later solves replay the plan; each visited
+// entry is still tested for an exact zero, and a test that disagrees with the plan makes the
+// point fall back to the discovering elimination, which records a new plan. The replay does
+// the same operations on the same values as the discovering elimination, so both give the
+// same bits.
 class SparseSystem {
 public:
     static constexpr int N = loop::Count;
@@ -43,19 +52,61 @@ private:
         std::array<int, RowCapacity> columns{};
         std::array<Complex, RowCapacity> values{};
     };
+    // One entry left of the diagonal, visited while its row is reduced.
+    struct Step {
+        int entry;    // flat index of the entry
+        int pivotRow; // the earlier row of the same column
+        int targets;  // first of the update's flat places in m_targets; −1: the entry was zero
+    };
+    enum class Replay { Solved, Singular, Diverged };
+
     Complex* find(int row, int column);
+    bool samePatternAsPlan() const;
+    // The elimination that discovers the fill-in; records the plan when it gets through.
+    bool discover(std::array<Complex, N>& x);
+    void recordRow(int i, int visited);
+    Replay replay(std::array<Complex, N>& x);
 
     std::array<Row, N> m_rows;            // assembled rows, in stamp order
     std::array<Complex, N> m_b{};
-    // Reduced rows, one after the other: row i holds its diagonal and the columns right of
-    // it, ascending, at m_upperColumns/m_upperValues[m_upperStart[i] .. m_upperStart[i+1]).
+    std::array<Complex, N> m_y{}; // b as the elimination reduces it
+
+    // The stamp pattern of the last solve (the columns stay in m_rows across clear()): an
+    // entry appended where the last solve had a different column, or beyond its count, sets
+    // m_patternChanged. While it is clear, an append whose slot holds its column is known to
+    // be new in its row, so find() takes it without a search.
+    std::array<int, N> m_patternCount{};
+    bool m_patternChanged = true;
+    bool m_planValid = false;
+
+    // The plan. Row i occupies m_values[m_rowStart[i] .. m_rowStart[i+1]): its entries left
+    // of the diagonal, the diagonal at m_diagonal[i], then the columns right of it, all in
+    // ascending column order; m_columns gives each entry's column.
+    std::array<int, N + 1> m_rowStart{};
+    std::array<int, N> m_diagonal{};
+    std::vector<int> m_columns;
+    std::vector<Complex> m_values;
+    std::array<std::array<int, RowCapacity>, N> m_stampEntry{}; // flat index of each stamp
+    std::array<int, N + 1> m_stepStart{};
+    std::vector<Step> m_steps;
+    // For an update of row i by pivot row j: the flat places in row i of the entries of row j
+    // right of its diagonal, in order.
+    std::vector<int> m_targets;
+
+    // Discovering elimination. Reduced rows, one after the other: row i holds its diagonal and
+    // the columns right of it, ascending, at m_upperColumns/m_upperValues[m_upperStart[i] ..
+    // m_upperStart[i+1]).
     std::array<int, N + 1> m_upperStart{};
     std::vector<int> m_upperColumns;
     std::vector<Complex> m_upperValues;
-    // Scratch of the row being reduced: its values and a bit per column holding a value.
+    // Scratch of the row being reduced: its values and a bit per column holding a value; the
+    // columns left of the diagonal visited so far, each with whether it was zero.
     static constexpr int Words = (N + 63) / 64;
     std::array<Complex, N> m_work{};
     std::array<std::uint64_t, Words> m_present{};
+    std::array<int, N> m_visited{};
+    std::array<bool, N> m_visitedZero{};
+    std::array<int, N> m_position{}; // flat index of a column in the row being recorded
 };
 
 } // namespace engine
