@@ -364,6 +364,20 @@ void MainWindow::onFocusChanged(QWidget* old, QWidget* now) {
     // (the window was deactivated) comes back: only a move inside this window counts.
     if (m_checking || m_running || !old || !now || now->window() != this)
         return;
+    // The menu bar takes the focus for its keyboard navigation (Alt) and gives it back when
+    // the menu closes: that leaves no control. A control left through the menu bar counts
+    // as left once the focus comes back to another one.
+    if (qobject_cast<QMenuBar*>(now)) {
+        if (!qobject_cast<QMenuBar*>(old))
+            m_leftForMenu = old;
+        return;
+    }
+    if (qobject_cast<QMenuBar*>(old)) {
+        old = m_leftForMenu;
+        m_leftForMenu = nullptr;
+        if (!old)
+            return;
+    }
     QWidget* control = old;
     while (control && control != this && !m_checkOnLeave.contains(control))
         control = control->parentWidget();
@@ -636,8 +650,7 @@ void MainWindow::applyLoadedWindowGeometry() {
             // minimised again once that has happened.
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->showMinimized();
-        }
-        else if (g.state == 2)
+        } else if (g.state == 2)
             window->showMaximized();
         else
             window->showNormal();
@@ -698,6 +711,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         if (answer == MessageBoxes::Answer::Cancel ||
             (answer == MessageBoxes::Answer::Yes && !m_fileMenu->save())) {
             event->ignore();
+            // Enabled again only when it was before: a Refresh with no run in any slot
+            // would scale the value axes to the -1e10 of the cleared rows.
             m_refresh->setEnabled(refreshWasEnabled);
             return;
         }

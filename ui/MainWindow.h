@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <memory>
 #include <string>
@@ -112,8 +113,8 @@ private:
     model::MainWindowState m_state;
     Windows m_windows;
     std::unique_ptr<FormBinding> m_binding;
-    FileMenuActions* m_fileMenu = nullptr; // a child object
-    LivePreview* m_livePreview = nullptr; // a child object
+    FileMenuActions* m_fileMenu = nullptr;    // a child object
+    LivePreview* m_livePreview = nullptr;     // a child object
     HtmlExportAction* m_htmlExport = nullptr; // a child object
 
     QTabWidget* m_pages = nullptr;
@@ -124,6 +125,8 @@ private:
     std::vector<ColourSwatch*> m_swatches;
     // Controls whose losing the focus runs the input check.
     QSet<QWidget*> m_checkOnLeave;
+    // The control that had the focus before the menu bar took it.
+    QPointer<QWidget> m_leftForMenu;
 
     bool m_shown = false;
     bool m_checking = false;

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,7 +63,9 @@ private slots:
     void runShowsNoticesAndCorrectsMouthHeight();
     void closeAsksToSaveOnlyAfterAnEdit();
     void cancelKeepsWindowOpenAndYesSaves();
+    void cancelBeforeAnyRunLeavesRefreshDisabled();
     void colourSlotStaysWhenOptionIsOff();
+    void menuKeyLeavesNoControl();
     void leavingAControlChecksOnlyTheWatchedOnes_data();
     void leavingAControlChecksOnlyTheWatchedOnes();
     void clickingAControlChecksOnlyTheWatchedOnes_data();
@@ -337,6 +341,19 @@ void MainWindowTest::cancelKeepsWindowOpenAndYesSaves() {
     QVERIFY(saved.readAll().contains("Test horn"));
 }
 
+// Before the first run Refresh has nothing to draw; the close question does not enable it.
+void MainWindowTest::cancelBeforeAnyRunLeavesRefreshDisabled() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    program.type("EditQms", "0.8");
+    program.leave();
+    program.boxes.answers = {ui::MessageBoxes::Answer::Cancel};
+    QVERIFY(!program.main().close());
+    QCOMPARE(program.boxes.texts(), QStringList{"Save current file?"});
+    QVERIFY(program.main().isVisible());
+    QVERIFY(!program.control<QAbstractButton>("BtnRefresh")->isEnabled());
+}
+
 void MainWindowTest::colourSlotStaysWhenOptionIsOff() {
     StartedProgram program;
     QVERIFY(program.active());
@@ -447,6 +464,32 @@ void MainWindowTest::clickingAControlChecksOnlyTheWatchedOnes() {
     box->click();
     QCOMPARE(!program.state().ProjectSaved, checks);
     QVERIFY(program.boxes.shown.isEmpty());
+}
+
+// Alt gives the focus to the menu bar for its keyboard navigation and Escape gives it back:
+// no control was left, so no check runs (an Open right after would ask to save). A control
+// left through the menu bar is checked when the focus comes back to another one.
+void MainWindowTest::menuKeyLeavesNoControl() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    QLineEdit* qes = program.edit("EditQes");
+    program.type("EditQes", "0,5");
+    program.state().ProjectSaved = true;
+    QTest::keyClick(qes, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), qes);
+    QVERIFY(program.state().ProjectSaved);
+    QCOMPARE(qes->text(), QStringLiteral("0,5"));
+
+    QTest::keyClick(qes, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    program.edit("EditQms")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(!program.state().ProjectSaved);
+    QCOMPARE(qes->text(), QStringLiteral("0.5"));
 }
 
 #include "MainWindowTest.moc"
