@@ -66,6 +66,7 @@ private slots:
     void cancelBeforeAnyRunLeavesRefreshDisabled();
     void colourSlotStaysWhenOptionIsOff();
     void menuKeyLeavesNoControl();
+    void rearLoadedHornChangesHintsAndLooks();
     void leavingAControlChecksOnlyTheWatchedOnes_data();
     void leavingAControlChecksOnlyTheWatchedOnes();
     void clickingAControlChecksOnlyTheWatchedOnes_data();
@@ -490,6 +491,37 @@ void MainWindowTest::menuKeyLeavesNoControl() {
     QCoreApplication::processEvents();
     QVERIFY(!program.state().ProjectSaved);
     QCOMPARE(qes->text(), QStringLiteral("0.5"));
+}
+
+// Rear-loaded: the distances are measured from cone 1, the rear chamber and port are out of
+// use. A zero distance found in the same check is named by the hint the box had before.
+void MainWindowTest::rearLoadedHornChangesHintsAndLooks() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    program.type("EditAbst", "0");
+    auto* type = program.control<QComboBox>("CBTyp");
+    type->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    program.boxes.clear();
+    type->setCurrentIndex(1);
+    program.leave();
+    QCOMPARE(program.boxes.texts(), QStringList{"Input Distance mic -> hornmouth not allowed!"});
+    QCOMPARE(QApplication::focusWidget(), program.edit("EditAbst"));
+    const std::pair<const char*, const char*> hints[] = {
+        {"EditAbst", "Distance mic -> cone 1"},
+        {"EditdL", "Difference hornmouth - cone 1"},
+        {"EditdL2", "Difference cone 2 - cone 1"},
+        {"EditdLET", "Difference extra tunnel - cone 1"},
+    };
+    for (const auto& [name, hint] : hints)
+        QCOMPARE(program.edit(name)->toolTip(), QString::fromUtf8(hint));
+    for (const char* name : {"EditVrk", "EditLrk", "EditBrk", "EditAbr"})
+        QVERIFY2(looksInactive(program.edit(name)), name);
+
+    // The next check names the box by its new hint.
+    program.boxes.clear();
+    program.leave();
+    QCOMPARE(program.boxes.texts(), QStringList{"Input Distance mic -> cone 1 not allowed!"});
 }
 
 #include "MainWindowTest.moc"
