@@ -96,7 +96,8 @@ bool SparseSystem::solve(std::array<Complex, N>& x) {
         case Replay::Singular:
             return false;
         case Replay::Diverged:
-            break; // an entry is zero where it was not when the plan was made, or the reverse
+            break; // an entry is zero where it was not when the plan was made, or the reverse,
+                   // or a pivot is zero: the elimination in its own order decides
         }
     }
     for (int i = 0; i < N; ++i)
@@ -166,6 +167,7 @@ bool SparseSystem::discover(std::array<Complex, N>& x) {
         recordRow(i, visited);
     }
     m_values.resize(m_columns.size());
+    schedule();
     m_planValid = true;
     for (int i = N - 1; i >= 0; --i) {
         const size_t begin = static_cast<size_t>(m_upperStart[i]);
@@ -200,48 +202,75 @@ void SparseSystem::recordRow(int i, int visited) {
     for (int v = 0; v < visited; ++v) {
         const int j = m_visited[v];
         if (m_visitedZero[v]) {
-            m_steps.push_back({m_position[j], j, -1});
+            m_steps.push_back({i, m_position[j], j, -1});
             continue;
         }
-        m_steps.push_back({m_position[j], j, static_cast<int>(m_targets.size())});
+        m_steps.push_back({i, m_position[j], j, static_cast<int>(m_targets.size())});
         for (int k = m_upperStart[j] + 1; k < m_upperStart[j + 1]; ++k)
             m_targets.push_back(m_position[m_upperColumns[k]]);
     }
     m_stepStart[i + 1] = static_cast<int>(m_steps.size());
 }
 
+void SparseSystem::schedule() {
+    // Chain length of each step: one more than the previous step of its row and, for an
+    // update, than the last step of its pivot row. A zero test reads only its own row.
+    const size_t steps = m_steps.size();
+    m_level.resize(steps);
+    int deepest = 0;
+    for (int i = 0; i < N; ++i) {
+        int level = 0;
+        for (int s = m_stepStart[i]; s < m_stepStart[i + 1]; ++s) {
+            const Step& step = m_steps[static_cast<size_t>(s)];
+            level = step.targets < 0 ? level + 1
+                                     : std::max(level, m_rowLevel[step.pivotRow]) + 1;
+            m_level[static_cast<size_t>(s)] = level;
+        }
+        m_rowLevel[i] = level;
+        deepest = std::max(deepest, level);
+    }
+    // Counting sort by level, stable: within a level the steps keep the row order.
+    m_levelStart.assign(static_cast<size_t>(deepest) + 2, 0);
+    for (size_t s = 0; s < steps; ++s)
+        ++m_levelStart[static_cast<size_t>(m_level[s]) + 1];
+    for (size_t l = 1; l < m_levelStart.size(); ++l)
+        m_levelStart[l] += m_levelStart[l - 1];
+    m_schedule.resize(steps);
+    for (size_t s = 0; s < steps; ++s) {
+        const Step& step = m_steps[s];
+        const int d = m_diagonal[step.pivotRow];
+        m_schedule[static_cast<size_t>(m_levelStart[static_cast<size_t>(m_level[s])]++)] = {
+            step.row, step.entry, step.pivotRow, d, m_rowStart[step.pivotRow + 1] - d - 1,
+            step.targets};
+    }
+}
+
 SparseSystem::Replay SparseSystem::replay(std::array<Complex, N>& x) {
     Complex* const v = m_values.data();
-    const Step* const steps = m_steps.data();
     const int* const targets = m_targets.data();
+    std::fill(m_values.begin(), m_values.end(), Complex());
     for (int i = 0; i < N; ++i) {
-        std::fill(v + m_rowStart[i], v + m_rowStart[i + 1], Complex());
         const Row& row = m_rows[static_cast<size_t>(i)];
         const std::array<int, RowCapacity>& stampEntry = m_stampEntry[i];
         for (int k = 0; k < row.count; ++k)
             v[stampEntry[k]] = row.values[k];
-        Complex y = m_b[i];
-        for (int s = m_stepStart[i]; s < m_stepStart[i + 1]; ++s) {
-            const Step& step = steps[s];
-            const Complex w = v[step.entry];
-            if (isZero(w) != (step.targets < 0))
-                return Replay::Diverged;
-            if (step.targets < 0)
-                continue;
-            const int j = step.pivotRow;
-            const int d = m_diagonal[j];
-            const Complex pivot = v[d];
-            if (isZero(pivot))
-                return Replay::Singular;
-            const Complex m = Divide(w, pivot);
-            y = subtractProduct(y, m, m_y[j]);
-            const Complex* const u = v + d + 1;
-            const int* const t = targets + step.targets;
-            const int n = m_rowStart[j + 1] - d - 1;
-            for (int k = 0; k < n; ++k)
-                v[t[k]] = subtractProduct(v[t[k]], m, u[k]);
-        }
-        m_y[i] = y;
+    }
+    m_y = m_b;
+    for (const Scheduled& step : m_schedule) {
+        const Complex w = v[step.entry];
+        if (isZero(w) != (step.targets < 0))
+            return Replay::Diverged;
+        if (step.targets < 0)
+            continue;
+        const Complex pivot = v[step.pivot];
+        if (isZero(pivot))
+            return Replay::Diverged;
+        const Complex m = Divide(w, pivot);
+        m_y[step.row] = subtractProduct(m_y[step.row], m, m_y[step.pivotRow]);
+        const Complex* const u = v + step.pivot + 1;
+        const int* const t = targets + step.targets;
+        for (int k = 0; k < step.count; ++k)
+            v[t[k]] = subtractProduct(v[t[k]], m, u[k]);
     }
     for (int i = N - 1; i >= 0; --i) {
         const int d = m_diagonal[i];

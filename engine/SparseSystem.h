@@ -24,10 +24,10 @@ namespace engine {
 // therefore runs the elimination that discovers the fill-in and records it as a plan: flat
 // rows in their final layout, the list of entries visited per row (with whether the update was
 // made) and the flat places each update writes to. Later solves replay the plan; each visited
-// entry is still tested for an exact zero, and a test that disagrees with the plan makes the
-// point fall back to the discovering elimination, which records a new plan. The replay does
-// the same operations on the same values as the discovering elimination, so both give the
-// same bits.
+// entry is still tested for an exact zero, and a test that disagrees with the plan (or a zero
+// pivot) makes the point fall back to the discovering elimination, which records a new plan
+// and gives the point's answer. The replay does the same operations on the same values as
+// the discovering elimination, so both give the same bits.
 class SparseSystem {
 public:
     static constexpr int N = loop::Count;
@@ -54,9 +54,19 @@ private:
     };
     // One entry left of the diagonal, visited while its row is reduced.
     struct Step {
+        int row;
         int entry;    // flat index of the entry
         int pivotRow; // the earlier row of the same column
         int targets;  // first of the update's flat places in m_targets; −1: the entry was zero
+    };
+    // A step as the replay runs it, with the pivot row's places looked up.
+    struct Scheduled {
+        int row;
+        int entry;
+        int pivotRow;
+        int pivot;   // flat index of the pivot row's diagonal; the entries right of it follow
+        int count;   // entries right of the pivot's diagonal
+        int targets; // −1: the entry was zero
     };
     enum class Replay { Solved, Singular, Diverged };
 
@@ -65,6 +75,7 @@ private:
     // The elimination that discovers the fill-in; records the plan when it gets through.
     bool discover(std::array<Complex, N>& x);
     void recordRow(int i, int visited);
+    void schedule();
     Replay replay(std::array<Complex, N>& x);
 
     std::array<Row, N> m_rows;            // assembled rows, in stamp order
@@ -88,7 +99,16 @@ private:
     std::vector<Complex> m_values;
     std::array<std::array<int, RowCapacity>, N> m_stampEntry{}; // flat index of each stamp
     std::array<int, N + 1> m_stepStart{};
-    std::vector<Step> m_steps;
+    std::vector<Step> m_steps; // row by row, each row's steps in the order they are made
+    // The steps as the replay runs them. A step needs only the previous step of its row and
+    // the whole of its pivot row, so the steps are sorted by the length of that chain: a long
+    // row that many rows reduce (the rear chamber's first loop, the branches) then advances
+    // beside the diagonal's chain instead of after it, and the processor overlaps the two.
+    // Every value still sees the same operations in the same order.
+    std::vector<Scheduled> m_schedule;
+    std::vector<int> m_level; // per step: the chain length up to it
+    std::array<int, N> m_rowLevel{};
+    std::vector<int> m_levelStart;
     // For an update of row i by pivot row j: the flat places in row i of the entries of row j
     // right of its diagonal, in order.
     std::vector<int> m_targets;
