@@ -49,13 +49,9 @@ void SparseSystem::clear() {
     m_b.fill(Complex());
 }
 
-Complex* SparseSystem::find(int row, int column) {
+Complex* SparseSystem::search(int row, int column) {
     Row& r = m_rows[static_cast<size_t>(row)];
     const int known = m_patternCount[static_cast<size_t>(row)];
-    if (!m_patternChanged && r.count < known && r.columns[r.count] == column) {
-        r.values[r.count] = Complex();
-        return &r.values[r.count++];
-    }
     for (int k = 0; k < r.count; ++k) {
         if (r.columns[k] == column)
             return &r.values[k];
@@ -272,14 +268,23 @@ SparseSystem::Replay SparseSystem::replay(std::array<Complex, N>& x) {
         for (int k = 0; k < step.count; ++k)
             v[t[k]] = subtractProduct(v[t[k]], m, u[k]);
     }
+    // The chain runs through x[i+1], usually the last column subtracted: it is taken from a
+    // register rather than read back from x.
+    Complex previous;
     for (int i = N - 1; i >= 0; --i) {
         const int d = m_diagonal[i];
+        const int end = m_rowStart[i + 1];
         Complex s = m_y[i];
-        for (int k = m_rowStart[i + 1] - 1; k > d; --k)
+        for (int k = end - 1; k > d + 1; --k)
             s = subtractProduct(s, v[k], x[m_columns[k]]);
+        if (d + 1 < end) {
+            const int c = m_columns[d + 1];
+            s = subtractProduct(s, v[d + 1], c == i + 1 ? previous : x[c]);
+        }
         if (isZero(v[d]))
             return Replay::Singular;
-        x[i] = Divide(s, v[d]);
+        previous = Divide(s, v[d]);
+        x[i] = previous;
     }
     return Replay::Solved;
 }

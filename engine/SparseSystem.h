@@ -70,7 +70,17 @@ private:
     };
     enum class Replay { Solved, Singular, Diverged };
 
-    Complex* find(int row, int column);
+    Complex* find(int row, int column) {
+        Row& r = m_rows[static_cast<size_t>(row)];
+        if (!m_patternChanged && r.count < m_patternCount[static_cast<size_t>(row)] &&
+            r.columns[static_cast<size_t>(r.count)] == column) {
+            Complex& value = r.values[static_cast<size_t>(r.count++)];
+            value = Complex();
+            return &value;
+        }
+        return search(row, column);
+    }
+    Complex* search(int row, int column);
     bool samePatternAsPlan() const;
     // The elimination that discovers the fill-in; records the plan when it gets through.
     bool discover(std::array<Complex, N>& x);
