@@ -33,6 +33,31 @@ Complex subtractProduct(Complex a, Complex m, Complex v) {
     return {a.real() - re, a.imag() - im};
 }
 
+// A complex value as two lanes (real, imaginary): the replay's arithmetic done two lanes at a
+// time. Each lane performs the same IEEE operation on the same operands as the scalar code
+// above, so the results are the same bits.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair load(const Complex& z) {
+    const double* d = reinterpret_cast<const double*>(&z);
+    return Pair{d[0], d[1]};
+}
+
+void store(Complex& z, Pair p) {
+    double* d = reinterpret_cast<double*>(&z);
+    d[0] = p[0];
+    d[1] = p[1];
+}
+
+// a − m·v as subtractProduct, with m given as (Re m, Re m) and (Im m, Im m).
+Pair subtractProduct(Pair a, Pair mRe, Pair mIm, Pair v) {
+    const Pair p = mRe * v;                   // Re m·Re v, Re m·Im v
+    const Pair q = mIm * Pair{v[1], v[0]};    // Im m·Im v, Im m·Re v
+    const Pair difference = p - q;
+    const Pair sum = p + q;
+    return a - Pair{difference[0], sum[1]};
+}
+
 } // namespace
 
 SparseSystem::SparseSystem() {
@@ -253,20 +278,30 @@ SparseSystem::Replay SparseSystem::replay(std::array<Complex, N>& x) {
     }
     m_y = m_b;
     for (const Scheduled& step : m_schedule) {
-        const Complex w = v[step.entry];
-        if (isZero(w) != (step.targets < 0))
+        const Pair w = load(v[step.entry]);
+        const Pair w2 = w * w;
+        if ((w2[0] + w2[1] == 0) != (step.targets < 0)) // isZero(w)
             return Replay::Diverged;
         if (step.targets < 0)
             continue;
-        const Complex pivot = v[step.pivot];
-        if (isZero(pivot))
+        // m = Divide(w, pivot); the denominator is isZero's sum for the pivot.
+        const Pair pivot = load(v[step.pivot]);
+        const Pair pivot2 = pivot * pivot;
+        const double den = pivot2[0] + pivot2[1];
+        if (den == 0)
             return Replay::Diverged;
-        const Complex m = Divide(w, pivot);
-        m_y[step.row] = subtractProduct(m_y[step.row], m, m_y[step.pivotRow]);
+        const Pair p = w * pivot[0];              // a·c, b·c
+        const Pair q = Pair{w[1], w[0]} * pivot[1]; // b·d, a·d
+        const Pair sum = p + q;
+        const Pair difference = p - q;
+        const Pair m = Pair{sum[0], difference[1]} / den;
+        const Pair mRe = Pair{m[0], m[0]};
+        const Pair mIm = Pair{m[1], m[1]};
+        store(m_y[step.row], subtractProduct(load(m_y[step.row]), mRe, mIm, load(m_y[step.pivotRow])));
         const Complex* const u = v + step.pivot + 1;
         const int* const t = targets + step.targets;
         for (int k = 0; k < step.count; ++k)
-            v[t[k]] = subtractProduct(v[t[k]], m, u[k]);
+            store(v[t[k]], subtractProduct(load(v[t[k]]), mRe, mIm, load(u[k])));
     }
     // The chain runs through x[i+1], usually the last column subtracted: it is taken from a
     // register rather than read back from x.
