@@ -72,14 +72,21 @@ void SparseSystem::clear() {
     for (Row& row : m_rows)
         row.count = 0;
     m_b.fill(Complex());
+    m_flatReady = m_planValid && !m_patternChanged;
+    if (m_flatReady)
+        std::fill(m_values.begin(), m_values.end(), Complex());
 }
 
-Complex* SparseSystem::search(int row, int column) {
+SparseSystem::Place SparseSystem::search(int row, int column) {
     Row& r = m_rows[static_cast<size_t>(row)];
     const int known = m_patternCount[static_cast<size_t>(row)];
+    // While the pattern is the plan's, slot k of the row is plan entry m_stampEntry[row][k].
+    const auto flat = [&](int slot) {
+        return m_flatReady && !m_patternChanged ? &m_values[m_stampEntry[row][slot]] : &m_spare;
+    };
     for (int k = 0; k < r.count; ++k) {
         if (r.columns[k] == column)
-            return &r.values[k];
+            return {&r.values[k], flat(k)};
     }
     if (r.count == RowCapacity)
         throw std::logic_error("network row holds more entries than the stamps write");
@@ -87,7 +94,8 @@ Complex* SparseSystem::search(int row, int column) {
         m_patternChanged = true;
     r.columns[r.count] = column;
     r.values[r.count] = Complex();
-    return &r.values[r.count++];
+    const int slot = r.count++;
+    return {&r.values[slot], flat(slot)};
 }
 
 Complex SparseSystem::at(int row, int column) const {
@@ -110,8 +118,10 @@ bool SparseSystem::samePatternAsPlan() const {
 }
 
 bool SparseSystem::solve(std::array<Complex, N>& x) {
+    const bool assembled = m_flatReady;
+    m_flatReady = false; // the replay reduces the flat rows in place
     if (samePatternAsPlan()) {
-        switch (replay(x)) {
+        switch (replay(x, assembled)) {
         case Replay::Solved:
             return true;
         case Replay::Singular:
@@ -266,15 +276,17 @@ void SparseSystem::schedule() {
     }
 }
 
-SparseSystem::Replay SparseSystem::replay(std::array<Complex, N>& x) {
+SparseSystem::Replay SparseSystem::replay(std::array<Complex, N>& x, bool assembled) {
     Complex* const v = m_values.data();
     const int* const targets = m_targets.data();
-    std::fill(m_values.begin(), m_values.end(), Complex());
-    for (int i = 0; i < N; ++i) {
-        const Row& row = m_rows[static_cast<size_t>(i)];
-        const std::array<int, RowCapacity>& stampEntry = m_stampEntry[i];
-        for (int k = 0; k < row.count; ++k)
-            v[stampEntry[k]] = row.values[k];
+    if (!assembled) {
+        std::fill(m_values.begin(), m_values.end(), Complex());
+        for (int i = 0; i < N; ++i) {
+            const Row& row = m_rows[static_cast<size_t>(i)];
+            const std::array<int, RowCapacity>& stampEntry = m_stampEntry[i];
+            for (int k = 0; k < row.count; ++k)
+                v[stampEntry[k]] = row.values[k];
+        }
     }
     m_y = m_b;
     for (const Scheduled& step : m_schedule) {

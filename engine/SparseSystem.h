@@ -37,8 +37,16 @@ public:
 
     // Empties every row; storage is kept for the next point.
     void clear();
-    void set(int row, int column, Complex value) { *find(row, column) = value; }
-    void add(int row, int column, Complex value) { *find(row, column) += value; }
+    void set(int row, int column, Complex value) {
+        const Place p = find(row, column);
+        *p.value = value;
+        *p.flat = value;
+    }
+    void add(int row, int column, Complex value) {
+        const Place p = find(row, column);
+        *p.value += value;
+        *p.flat = *p.value;
+    }
     void setExcitation(int row, Complex value) { m_b[static_cast<size_t>(row)] = value; }
     // The entry as assembled (before solve); zero when not stamped.
     Complex at(int row, int column) const;
@@ -70,23 +78,32 @@ private:
     };
     enum class Replay { Solved, Singular, Diverged };
 
-    Complex* find(int row, int column) {
+    // An entry's slot in m_rows and its copy in the plan's flat rows (m_spare when the plan's
+    // rows are not being filled).
+    struct Place {
+        Complex* value;
+        Complex* flat;
+    };
+    Place find(int row, int column) {
         Row& r = m_rows[static_cast<size_t>(row)];
-        if (!m_patternChanged && r.count < m_patternCount[static_cast<size_t>(row)] &&
-            r.columns[static_cast<size_t>(r.count)] == column) {
-            Complex& value = r.values[static_cast<size_t>(r.count++)];
+        const int slot = r.count;
+        if (m_flatReady && !m_patternChanged && slot < m_patternCount[static_cast<size_t>(row)] &&
+            r.columns[static_cast<size_t>(slot)] == column) {
+            ++r.count;
+            Complex& value = r.values[static_cast<size_t>(slot)];
             value = Complex();
-            return &value;
+            return {&value, &m_values[static_cast<size_t>(
+                                m_stampEntry[static_cast<size_t>(row)][static_cast<size_t>(slot)])]};
         }
         return search(row, column);
     }
-    Complex* search(int row, int column);
+    Place search(int row, int column);
     bool samePatternAsPlan() const;
     // The elimination that discovers the fill-in; records the plan when it gets through.
     bool discover(std::array<Complex, N>& x);
     void recordRow(int i, int visited);
     void schedule();
-    Replay replay(std::array<Complex, N>& x);
+    Replay replay(std::array<Complex, N>& x, bool assembled);
 
     std::array<Row, N> m_rows;            // assembled rows, in stamp order
     std::array<Complex, N> m_b{};
@@ -99,6 +116,10 @@ private:
     std::array<int, N> m_patternCount{};
     bool m_patternChanged = true;
     bool m_planValid = false;
+    // Set by clear() while a plan is known: the plan's flat rows are zero and set/add copy each
+    // stamped value into them, so the replay finds its rows assembled already.
+    bool m_flatReady = false;
+    Complex m_spare;
 
     // The plan. Row i occupies m_values[m_rowStart[i] .. m_rowStart[i+1]): its entries left
     // of the diagonal, the diagonal at m_diagonal[i], then the columns right of it, all in
