@@ -98,6 +98,21 @@ void BM_SolveFast(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFast)->Unit(benchmark::kMicrosecond);
 
+// The first point of a stamp pattern on a new system: the elimination that discovers the
+// fill-in and records the plan the later points replay (also the cost of a point whose exact
+// zeros differ from the plan's).
+void BM_SolveFastFirstPoint(benchmark::State& state) {
+    const engine::NetworkElements e = elementsAt1k(allBranchesInput());
+    std::array<engine::Complex, engine::loop::Count> x{};
+    for (auto _ : state) {
+        engine::SparseSystem system;
+        engine::StampNetwork(e, system);
+        benchmark::DoNotOptimize(system.solve(x));
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+BENCHMARK(BM_SolveFastFirstPoint)->Unit(benchmark::kMicrosecond);
+
 // The special functions of one frequency point: four Jinc and eight BesselJ calls.
 // The special functions of one frequency point: four Jinc and eight BesselJ calls; argument 0
 // recursive, 1 tabled.
