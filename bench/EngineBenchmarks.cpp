@@ -63,7 +63,8 @@ engine::SimulationInput allBranchesInput() {
 
 // Elements of one point at 1 kHz of the all-branches project.
 engine::NetworkElements elementsAt1k(const engine::SimulationInput& in) {
-    const engine::SimulationResult run = engine::Simulate(in, {}, {engine::SolverKind::Fast, false, {}});
+    const engine::SimulationResult run =
+        engine::Simulate(in, {}, {engine::SolverKind::Fast, false, {}});
     engine::NetworkElements e;
     const double f = 1000;
     const double omega = 2 * engine::ModelPi * f;
@@ -134,7 +135,9 @@ BENCHMARK(BM_SpecialFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_RunStraightforward(benchmark::State& state) {
     const engine::SimulationInput in = defaultInput();
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::Simulate(in, {}, {engine::SolverKind::Reference, false, {}, engine::SeriesEvaluation::Recursive}));
+        benchmark::DoNotOptimize(engine::Simulate(
+            in, {},
+            {engine::SolverKind::Reference, false, {}, engine::SeriesEvaluation::Recursive}));
 }
 BENCHMARK(BM_RunStraightforward)->Unit(benchmark::kMillisecond);
 
@@ -151,7 +154,8 @@ void BM_RunWithTables(benchmark::State& state) {
         (std::filesystem::temp_directory_path() / "velmora-bench-tables").string();
     std::filesystem::create_directories(folder);
     for (auto _ : state) {
-        const engine::SimulationResult r = engine::Simulate(in, {}, {engine::SolverKind::Fast, true, {}});
+        const engine::SimulationResult r =
+            engine::Simulate(in, {}, {engine::SolverKind::Fast, true, {}});
         benchmark::DoNotOptimize(engine::WriteRunTables(folder, r.contourTable, r.dataTable));
     }
 }

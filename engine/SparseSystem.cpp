@@ -24,7 +24,9 @@ int nextColumn(const std::array<std::uint64_t, Words>& bits, int from, int limit
 }
 
 // |z| == 0 exactly as √(Re² + Im²) == 0 decides it, without the root.
-bool isZero(Complex z) { return z.real() * z.real() + z.imag() * z.imag() == 0; }
+bool isZero(Complex z) {
+    return z.real() * z.real() + z.imag() * z.imag() == 0;
+}
 
 // a − m·v with the operations of the complex product (ac − bd, ad + bc).
 Complex subtractProduct(Complex a, Complex m, Complex v) {
@@ -51,8 +53,8 @@ void store(Complex& z, Pair p) {
 
 // a − m·v as subtractProduct, with m given as (Re m, Re m) and (Im m, Im m).
 Pair subtractProduct(Pair a, Pair mRe, Pair mIm, Pair v) {
-    const Pair p = mRe * v;                   // Re m·Re v, Re m·Im v
-    const Pair q = mIm * Pair{v[1], v[0]};    // Im m·Im v, Im m·Re v
+    const Pair p = mRe * v;                // Re m·Re v, Re m·Im v
+    const Pair q = mIm * Pair{v[1], v[0]}; // Im m·Im v, Im m·Re v
     const Pair difference = p - q;
     const Pair sum = p + q;
     return a - Pair{difference[0], sum[1]};
@@ -253,8 +255,7 @@ void SparseSystem::schedule() {
         int level = 0;
         for (int s = m_stepStart[i]; s < m_stepStart[i + 1]; ++s) {
             const Step& step = m_steps[static_cast<size_t>(s)];
-            level = step.targets < 0 ? level + 1
-                                     : std::max(level, m_rowLevel[step.pivotRow]) + 1;
+            level = step.targets < 0 ? level + 1 : std::max(level, m_rowLevel[step.pivotRow]) + 1;
             m_level[static_cast<size_t>(s)] = level;
         }
         m_rowLevel[i] = level;
@@ -271,7 +272,7 @@ void SparseSystem::schedule() {
         const Step& step = m_steps[s];
         const int d = m_diagonal[step.pivotRow];
         m_schedule[static_cast<size_t>(m_levelStart[static_cast<size_t>(m_level[s])]++)] = {
-            step.row, step.entry, step.pivotRow, d, m_rowStart[step.pivotRow + 1] - d - 1,
+            step.row,    step.entry, step.pivotRow, d, m_rowStart[step.pivotRow + 1] - d - 1,
             step.targets};
     }
 }
@@ -302,14 +303,15 @@ SparseSystem::Replay SparseSystem::replay(std::array<Complex, N>& x, bool assemb
         const double den = pivot2[0] + pivot2[1];
         if (den == 0)
             return Replay::Diverged;
-        const Pair p = w * pivot[0];              // a·c, b·c
+        const Pair p = w * pivot[0];                // a·c, b·c
         const Pair q = Pair{w[1], w[0]} * pivot[1]; // b·d, a·d
         const Pair sum = p + q;
         const Pair difference = p - q;
         const Pair m = Pair{sum[0], difference[1]} / den;
         const Pair mRe = Pair{m[0], m[0]};
         const Pair mIm = Pair{m[1], m[1]};
-        store(m_y[step.row], subtractProduct(load(m_y[step.row]), mRe, mIm, load(m_y[step.pivotRow])));
+        store(m_y[step.row],
+              subtractProduct(load(m_y[step.row]), mRe, mIm, load(m_y[step.pivotRow])));
         const Complex* const u = v + step.pivot + 1;
         const int* const t = targets + step.targets;
         for (int k = 0; k < step.count; ++k)

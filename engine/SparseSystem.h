@@ -92,8 +92,9 @@ private:
             ++r.count;
             Complex& value = r.values[static_cast<size_t>(slot)];
             value = Complex();
-            return {&value, &m_values[static_cast<size_t>(
-                                m_stampEntry[static_cast<size_t>(row)][static_cast<size_t>(slot)])]};
+            return {&value,
+                    &m_values[static_cast<size_t>(
+                        m_stampEntry[static_cast<size_t>(row)][static_cast<size_t>(slot)])]};
         }
         return search(row, column);
     }
@@ -105,7 +106,7 @@ private:
     void schedule();
     Replay replay(std::array<Complex, N>& x, bool assembled);
 
-    std::array<Row, N> m_rows;            // assembled rows, in stamp order
+    std::array<Row, N> m_rows; // assembled rows, in stamp order
     std::array<Complex, N> m_b{};
     std::array<Complex, N> m_y{}; // b as the elimination reduces it
 
