@@ -776,6 +776,50 @@ TEST(SparseSystem, ReusedAcrossPointsStaysIdentical) {
     }
 }
 
+// One system reused for points of the same stamp pattern whose exact zeros differ: a
+// stamped entry that is exactly zero at one point only (the update it leads is skipped
+// there), and a fill-in that cancels to exactly zero. Every point equals the dense solve bit
+// for bit, whatever plan the previous point left.
+TEST(SparseSystem, PointsWhoseExactZerosDifferFromThePreviousOne) {
+    constexpr int N = engine::SparseSystem::N;
+    // A band system: diagonal, one entry left of it and two right of it in every row.
+    const auto stamp = [](auto& system, int point) {
+        for (int i = 0; i < N; ++i) {
+            system.set(i, i, Complex(4.0 + 0.01 * i, 0.5));
+            if (i > 0) {
+                // Row 100's left entry is exactly zero at point 1 only.
+                const bool zero = point == 1 && i == 100;
+                system.set(i, i - 1, zero ? Complex() : Complex(1.0 + 0.001 * i, -0.25));
+            }
+            if (i + 1 < N)
+                system.set(i, i + 1, Complex(0.5, 0.125 * (point + 1)));
+            if (i + 2 < N)
+                system.set(i, i + 2, Complex(-0.25, 0.0625));
+            system.setExcitation(i, Complex(1.0, 0.01 * i));
+        }
+        // Point 2: row 51 reduced by row 50 gets a left entry that cancels its own stamp
+        // exactly; an entry the plan saw as non-zero is now exactly zero.
+        if (point == 2) {
+            system.set(51, 50, Complex(0.0, 0.0));
+            system.set(52, 51, Complex(2.0, 0.0));
+            system.add(52, 51, Complex(-2.0, 0.0));
+        }
+    };
+    engine::SparseSystem sparse;
+    for (int point : {0, 1, 0, 2, 2, 0, 1}) {
+        SCOPED_TRACE(point);
+        engine::DenseSystem dense;
+        stamp(dense, point);
+        sparse.clear();
+        stamp(sparse, point);
+        std::array<Complex, 262> xd{};
+        std::array<Complex, 262> xs{};
+        ASSERT_TRUE(dense.solve(xd));
+        ASSERT_TRUE(sparse.solve(xs));
+        EXPECT_EQ(firstDifference(xs, xd), -1);
+    }
+}
+
 TEST(SparseSystem, WholeRunsAgreeWithTheReference) {
     engine::SimulationOptions reference;
     reference.solver = engine::SolverKind::Reference;
