@@ -1,0 +1,56 @@
+// The choices of the input form as named values. Each enum's numbers are the item indexes of
+// its list (-1 is a list with nothing selected); the underlying type is int, so that an index
+// from a file or the command line that names no item keeps its value and its behaviour.
+#pragma once
+
+namespace engine {
+
+// CBKontur: the horn's profile.
+enum class HornProfile : int {
+    Unselected = -1,
+    Parabolic = 0,
+    Conical = 1,
+    Exponential = 2,
+    Hyperbolic = 3,
+    OctoHyperbolic = 4,
+    Geometric = 5,
+    Tractrix = 6,
+};
+
+// CBTyp: which side of the cone the horn loads. A type that names neither is neither front- nor
+// rear-loaded where a rule asks for one of them by name.
+enum class HornType : int {
+    Unselected = -1,
+    FrontLoaded = 0,
+    RearLoaded = 1,
+};
+
+// RGTreiber2: how a second driver takes part.
+enum class Driver2Mode : int {
+    Unselected = -1,
+    Without = 0,
+    AsDriver1 = 1,
+    ValuesFromList = 2,
+};
+
+// CBPosi: the placement of the horn in the room (the solid angle it radiates into).
+enum class Placement : int {
+    Unselected = -1,
+    Free = 0,
+    Floor = 1,
+    HalfSpace = 2,
+    FloorAndWall = 3,
+    Corner = 4,
+};
+
+// The item index of a choice, for files and widgets.
+template <typename Choice> constexpr int ItemIndex(Choice choice) {
+    return static_cast<int>(choice);
+}
+
+// A choice from an item index; an index that names no item is kept as it is.
+template <typename Choice> constexpr Choice ChoiceAt(int index) {
+    return static_cast<Choice>(index);
+}
+
+} // namespace engine
