@@ -27,7 +27,7 @@ engine::SimulationInput defaultInput() {
 // tunnel, rear chamber 2, a port and a full crossover including the traps.
 engine::SimulationInput allBranchesInput() {
     model::FormState s;
-    s.RGTreiber2 = 2;
+    s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
     s.EditxT1 = "0.3";
     s.EditxT2 = "0.6";
     s.EditAbr = "30";

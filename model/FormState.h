@@ -5,7 +5,12 @@
 #include <map>
 #include <string>
 
+#include "InputChoices.h"
+
 namespace model {
+
+// How a window is shown; the project file stores the number.
+enum class WindowState : int { Normal = 0, Minimised = 1, Maximised = 2 };
 
 // Position, size and window state of one window as the project file stores them.
 struct WindowGeometry {
@@ -13,14 +18,14 @@ struct WindowGeometry {
     int top = 0;
     int height = 0;
     int width = 0;
-    int state = 0; // 0 normal, 1 minimised, 2 maximised
+    WindowState state = WindowState::Normal;
     bool operator==(const WindowGeometry&) const = default;
 };
 
 // Current value of every input control: the text of each edit box (UTF-8, exactly as typed),
-// the check state of each check box, the item index of each combo box and radio group (-1 for
-// no selection) and the cells of the three grids. Field names are the control names.
-// Constructing a FormState gives the start-up values of the form.
+// the check state of each check box, the choice of each combo box and radio group and the
+// cells of the three grids. Field names are the control names; the field table (FieldTable)
+// declares each control. Constructing a FormState gives the start-up values of the form.
 struct FormState {
     FormState();
 
@@ -30,13 +35,13 @@ struct FormState {
     // Driver 2.
     std::string EditRdc2, Editfs2, EditQes2, EditQms2, EditVas2, EditPmax2, EditSd2, EditZ1k2,
         EditZ10k2, EditXmax2, EditStk2, EditLSInfo2;
-    int RGTreiber2 = 0; // 0 "Without", 1 "As driver 1", 2 "Values from list"
+    engine::Driver2Mode RGTreiber2 = engine::Driver2Mode::Without;
     bool CBumdrehen = false;
     bool CBT2SkizzeOben = false;
 
     // Horn page.
-    int CBKontur = 0; // profile 0..6
-    int CBTyp = 0;    // 0 front-loaded, 1 rear-loaded
+    engine::HornProfile CBKontur = engine::HornProfile::Parabolic;
+    engine::HornType CBTyp = engine::HornType::FrontLoaded;
     std::string EditInfo;
     std::string EditAh, Editl1, EditBeta1, EditBeta2, EditH, EditB, EditdL, EditxT1;
     bool CBMundGeschl = false;
@@ -49,7 +54,7 @@ struct FormState {
     bool CBET = false;
     bool CBETSkizzeOben = true;
     std::string EditAET, EditLET, EditBET, EditxET, EditdLET;
-    int CBPosi = 2; // placement, 2 = "Half space"
+    engine::Placement CBPosi = engine::Placement::HalfSpace;
     std::string EditAbst;
 
     // Crossover page: FWGrid[column][row], columns 1..14 positions, rows 1..3 R [Ohm],

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "FieldTable.h"
 #include "NumberFormat.h"
 
 namespace model {
@@ -12,54 +13,23 @@ namespace model {
 namespace {
 
 using engine::FormatGeneral;
+using engine::HornProfile;
+using engine::HornType;
 using engine::ParseGridNumber;
-using Text = std::string FormState::*;
-
-// An edit box: its control name and its text in the state.
-struct EditBox {
-    const char* name;
-    Text text;
-};
-
 using S = FormState;
-// Driver 1 and driver 2 values that may not be zero, in the order they are checked.
-const EditBox driverValues[] = {
-    {"EditRdc", &S::EditRdc},     {"Editfs", &S::Editfs},     {"EditQes", &S::EditQes},
-    {"EditQms", &S::EditQms},     {"EditVas", &S::EditVas},   {"EditPmax", &S::EditPmax},
-    {"EditSd", &S::EditSd},       {"EditZ1k", &S::EditZ1k},   {"EditZ10k", &S::EditZ10k},
-    {"EditXmax", &S::EditXmax},   {"EditStk", &S::EditStk},   {"EditUe", &S::EditUe},
-    {"EditRdc2", &S::EditRdc2},   {"Editfs2", &S::Editfs2},   {"EditQes2", &S::EditQes2},
-    {"EditQms2", &S::EditQms2},   {"EditVas2", &S::EditVas2}, {"EditPmax2", &S::EditPmax2},
-    {"EditSd2", &S::EditSd2},     {"EditZ1k2", &S::EditZ1k2}, {"EditZ10k2", &S::EditZ10k2},
-    {"EditXmax2", &S::EditXmax2}, {"EditStk2", &S::EditStk2},
-};
+using Text = std::string S::*;
+using Check = bool S::*;
 
-// Edit boxes that only matter when driver 2 has values of its own.
-const char* const driver2Boxes[] = {
-    "EditRdc2", "Editfs2",  "EditQes2",  "EditQms2",  "EditVas2", "EditPmax2",
-    "EditSd2",  "EditZ1k2", "EditZ10k2", "EditXmax2", "EditStk2", "EditLSInfo2",
-};
+// Profiles that need a mouth larger than the throat.
+bool needsWideningHorn(HornProfile profile) {
+    return profile == HornProfile::Hyperbolic || profile == HornProfile::OctoHyperbolic ||
+           profile == HornProfile::Tractrix;
+}
 
-const EditBox EditVvk{"EditVvk", &S::EditVvk}, EditLvk{"EditLvk", &S::EditLvk},
-    EditBvk{"EditBvk", &S::EditBvk}, EditxT1{"EditxT1", &S::EditxT1}, EditAh{"EditAh", &S::EditAh},
-    Editl1{"Editl1", &S::Editl1}, EditBeta1{"EditBeta1", &S::EditBeta1},
-    EditBeta2{"EditBeta2", &S::EditBeta2}, EditH{"EditH", &S::EditH}, EditB{"EditB", &S::EditB},
-    EditdL{"EditdL", &S::EditdL}, EditAbst{"EditAbst", &S::EditAbst},
-    EditVrk{"EditVrk", &S::EditVrk}, EditLrk{"EditLrk", &S::EditLrk},
-    EditBrk{"EditBrk", &S::EditBrk}, Editfbr{"Editfbr", &S::Editfbr},
-    EditAbr{"EditAbr", &S::EditAbr}, EditBbr{"EditBbr", &S::EditBbr},
-    EditxAK{"EditxAK", &S::EditxAK}, EditVAK{"EditVAK", &S::EditVAK},
-    EditfAK{"EditfAK", &S::EditfAK}, EditAAT{"EditAAT", &S::EditAAT},
-    EditBAK{"EditBAK", &S::EditBAK}, EditVrk2{"EditVrk2", &S::EditVrk2},
-    EditdL2{"EditdL2", &S::EditdL2}, EditxT2{"EditxT2", &S::EditxT2},
-    EditxET{"EditxET", &S::EditxET}, EditLET{"EditLET", &S::EditLET},
-    EditdLET{"EditdLET", &S::EditdLET}, EditAET{"EditAET", &S::EditAET},
-    EditBET{"EditBET", &S::EditBET};
-
-// Profiles that need a mouth larger than the throat: "Hyperbolic", "Octo-hyperbolic",
-// "Tractrix".
-bool needsWideningHorn(int profile) {
-    return profile == 3 || profile == 4 || profile == 6;
+// A second driver takes part as driver 1 or with values of its own (any item after
+// "Without"); without a selection it does not.
+bool takesPart(engine::Driver2Mode mode) {
+    return engine::ItemIndex(mode) >= 1;
 }
 
 // The text as a whole number: optional blanks around an optional sign and decimal digits,
@@ -96,45 +66,45 @@ int wholeNumber(const std::string& text) {
 }
 
 // One run of the check over one state; collects what the window shows.
-class Check {
+class CheckRun {
 public:
-    explicit Check(FormState& state) : m_state(state) {}
+    explicit CheckRun(FormState& state) : m_state(state) {}
 
     CheckResult run();
 
 private:
-    std::string& text(const EditBox& box) { return m_state.*box.text; }
-    double number(const EditBox& box) { return ParseGridNumber(text(box)); }
-    double hornLength() { return number(Editl1); }
+    std::string& text(Text box) { return m_state.*box; }
+    double number(Text box) { return ParseGridNumber(text(box)); }
+    double hornLength() { return number(&S::Editl1); }
+    static const std::string& name(Text box) { return FieldTable::of(box).name; }
+    static const std::string& name(Check box) { return FieldTable::of(box).name; }
 
-    std::string hint(const char* name) const {
+    std::string hint(const std::string& name) const {
         auto it = m_state.hints.find(name);
         return it == m_state.hints.end() ? std::string() : it->second;
     }
 
-    void notAllowed(const char* name, const std::string& focus = {}) {
+    void notAllowed(const std::string& name, const std::string& focus = {}) {
         m_result.messages.push_back({"", "Input " + hint(name) + " not allowed!", focus});
     }
 
     // Blocking form of the message: a run may not start.
-    void reject(const char* name) {
+    void reject(Text box) {
         m_result.InputsValid = false;
-        notAllowed(name);
+        notAllowed(name(box));
     }
 
-    void normalise(const EditBox& box) { text(box) = FormatGeneral(number(box)); }
-
+    // The rules of the fields of one stage, in table order.
+    void applyFieldRules(CheckStage stage);
+    void applyRule(const InputField& field);
     // Reports a zero with the focus on the box, without blocking the run.
-    void requireNonZero(const EditBox& box) {
-        text(box) = FormatGeneral(number(box));
-        if (text(box) == "0")
-            notAllowed(box.name, box.name);
-    }
+    void requireNonZero(const InputField& field);
 
-    void absoluteValue(const EditBox& box) { text(box) = FormatGeneral(std::fabs(number(box))); }
-
-    void setActive(const char* name, bool active) { m_result.active[name] = active; }
-    void setEnabled(const char* name, bool enabled) { m_result.enabled[name] = enabled; }
+    void setActive(const std::string& name, bool active) { m_result.active[name] = active; }
+    void setActive(Text box, bool active) { setActive(name(box), active); }
+    void setEnabled(Check box, bool enabled) { m_result.enabled[name(box)] = enabled; }
+    // The look of every field of a stage.
+    void setStageActive(CheckStage stage, bool active);
 
     void checkDriverValues();
     void checkHornAndFrontChamber();
@@ -143,13 +113,61 @@ private:
     void checkAbsorberChamber();
     void checkDriver2();
     void checkExtraTunnel();
-    void checkAxesGrids();
 
     FormState& m_state;
     CheckResult m_result;
 };
 
-CheckResult Check::run() {
+void CheckRun::applyFieldRules(CheckStage stage) {
+    for (const InputField& field : FieldTable::all())
+        if (field.stage == stage)
+            applyRule(field);
+}
+
+void CheckRun::applyRule(const InputField& field) {
+    std::string& value = field.text(m_state);
+    switch (field.rule) {
+    case CheckRule::None:
+        break;
+    case CheckRule::Normalise:
+        value = FormatGeneral(ParseGridNumber(value));
+        break;
+    case CheckRule::NonZero:
+        requireNonZero(field);
+        break;
+    case CheckRule::Absolute:
+        value = FormatGeneral(ParseGridNumber(value));
+        value = FormatGeneral(std::fabs(ParseGridNumber(value)));
+        break;
+    case CheckRule::ZeroBecomesOne:
+        value = FormatGeneral(ParseGridNumber(value));
+        if (value == "0")
+            value = "1";
+        break;
+    case CheckRule::WholeNumber: {
+        const int whole = wholeNumber(value);
+        value = std::to_string(whole > field.high  ? field.high
+                               : whole < field.low ? field.low
+                                                   : whole);
+        break;
+    }
+    }
+}
+
+void CheckRun::requireNonZero(const InputField& field) {
+    std::string& value = field.text(m_state);
+    value = FormatGeneral(ParseGridNumber(value));
+    if (value == "0")
+        notAllowed(field.name, field.name);
+}
+
+void CheckRun::setStageActive(CheckStage stage, bool active) {
+    for (const InputField& field : FieldTable::all())
+        if (field.stage == stage)
+            setActive(field.name, active);
+}
+
+CheckResult CheckRun::run() {
     m_result = CheckResult{};
     m_result.InputsValid = true;
     checkDriverValues();
@@ -160,160 +178,121 @@ CheckResult Check::run() {
     checkDriver2();
     checkExtraTunnel();
     m_result.elements = NormaliseCrossover(m_state);
-    checkAxesGrids();
+    applyFieldRules(CheckStage::AxesGrids);
     return m_result;
 }
 
-void Check::checkDriverValues() {
-    for (const EditBox& box : driverValues)
-        requireNonZero(box);
-    const bool ownValues = m_state.RGTreiber2 == 2; // "Values from list"
-    for (const char* name : driver2Boxes)
-        setActive(name, ownValues);
+void CheckRun::checkDriverValues() {
+    applyFieldRules(CheckStage::DriverValues);
+    const bool ownValues = m_state.RGTreiber2 == engine::Driver2Mode::ValuesFromList;
+    for (const InputField& field : FieldTable::all())
+        if (field.driver == 2)
+            setActive(field.name, ownValues);
 }
 
-void Check::checkHornAndFrontChamber() {
-    for (const EditBox* box : {&EditVvk, &EditLvk, &EditBvk, &EditxT1})
-        normalise(*box);
-    absoluteValue(EditxT1);
+void CheckRun::checkHornAndFrontChamber() {
+    applyFieldRules(CheckStage::HornAndFrontChamber);
 
-    requireNonZero(EditAh);
-    normalise(Editl1);
-    normalise(EditBeta1);
-    normalise(EditBeta2);
-    requireNonZero(EditH);
-    requireNonZero(EditB);
-    normalise(EditdL);
+    if (!(hornLength() >= number(&S::EditxT1)))
+        reject(&S::EditxT1);
 
-    if (!(hornLength() >= number(EditxT1)))
-        reject(EditxT1.name);
-
-    if (number(EditAh) >= number(EditH) * number(EditB) && needsWideningHorn(m_state.CBKontur)) {
+    if (number(&S::EditAh) >= number(&S::EditH) * number(&S::EditB) &&
+        needsWideningHorn(m_state.CBKontur)) {
         m_result.InputsValid = false;
         m_result.messages.push_back({"", "Throat area > or = mouth area. Shape not allowed!", ""});
-        m_state.CBKontur = 2; // "Exponential"
+        m_state.CBKontur = HornProfile::Exponential;
     }
 
-    if (m_state.CBKontur < 0)
-        m_state.CBKontur = 0;
-    if (m_state.CBPosi < 0)
-        m_state.CBPosi = 2; // "Half space"
+    // A list with nothing selected shows its first item, the placement "Half space".
+    if (engine::ItemIndex(m_state.CBKontur) < 0)
+        m_state.CBKontur = HornProfile::Parabolic;
+    if (engine::ItemIndex(m_state.CBPosi) < 0)
+        m_state.CBPosi = engine::Placement::HalfSpace;
 }
 
-void Check::checkHornType() {
+void CheckRun::checkHornType() {
     // The message quotes the distance hint of the horn type the previous check saw.
-    requireNonZero(EditAbst);
+    applyFieldRules(CheckStage::HornType);
 
-    const bool rearLoaded = m_state.CBTyp == 1;
+    const bool rearLoaded = m_state.CBTyp == HornType::RearLoaded;
     if (!rearLoaded)
-        requireNonZero(EditVrk);
-    for (const char* name : {"EditVrk", "EditLrk", "EditBrk", "EditAbr"})
-        setActive(name, !rearLoaded);
+        requireNonZero(FieldTable::of(&S::EditVrk));
+    for (Text box : {&S::EditVrk, &S::EditLrk, &S::EditBrk, &S::EditAbr})
+        setActive(box, !rearLoaded);
     auto& hints = m_state.hints;
     if (rearLoaded) {
-        hints["EditAbst"] = "Distance mic -> cone 1";
-        hints["EditdL"] = "Difference hornmouth - cone 1";
-        hints["EditdL2"] = "Difference cone 2 - cone 1";
-        hints["EditdLET"] = "Difference extra tunnel - cone 1";
+        hints[name(&S::EditAbst)] = "Distance mic -> cone 1";
+        hints[name(&S::EditdL)] = "Difference hornmouth - cone 1";
+        hints[name(&S::EditdL2)] = "Difference cone 2 - cone 1";
+        hints[name(&S::EditdLET)] = "Difference extra tunnel - cone 1";
     } else {
-        hints["EditAbst"] = "Distance mic -> hornmouth";
-        hints["EditdL"] = "Difference bassreflex port - hornmouth";
-        hints["EditdL2"] = "Difference cone 2 - hornmouth";
-        hints["EditdLET"] = "Difference extra tunnel - hornmouth";
+        hints[name(&S::EditAbst)] = "Distance mic -> hornmouth";
+        hints[name(&S::EditdL)] = "Difference bassreflex port - hornmouth";
+        hints[name(&S::EditdL2)] = "Difference cone 2 - hornmouth";
+        hints[name(&S::EditdLET)] = "Difference extra tunnel - hornmouth";
     }
 }
 
-void Check::checkRearChamber() {
-    for (const EditBox* box : {&EditLrk, &EditBrk, &Editfbr, &EditAbr, &EditBbr})
-        normalise(*box);
-    if (text(Editfbr) == "0")
-        text(Editfbr) = "1";
+void CheckRun::checkRearChamber() {
+    applyFieldRules(CheckStage::RearChamber);
 
-    const bool frontLoaded = m_state.CBTyp == 0;
-    const bool port = number(EditAbr) != 0;
-    setActive("EditBbr", frontLoaded && port);
-    setActive("Editfbr", frontLoaded && port);
+    const bool frontLoaded = m_state.CBTyp == HornType::FrontLoaded;
+    const bool port = number(&S::EditAbr) != 0;
+    setActive(&S::EditBbr, frontLoaded && port);
+    setActive(&S::Editfbr, frontLoaded && port);
     // Only a front-loaded horn without port has no second opening to measure against.
-    setActive("EditdL", !(frontLoaded && !port));
+    setActive(&S::EditdL, !(frontLoaded && !port));
 }
 
-void Check::checkAbsorberChamber() {
-    const EditBox* boxes[] = {&EditxAK, &EditVAK, &EditfAK, &EditAAT, &EditBAK};
-    for (const EditBox* box : boxes)
-        normalise(*box);
-
-    for (const EditBox* box : boxes)
-        setActive(box->name, m_state.CBAK);
-    setEnabled("CBAKSkizzeOben", m_state.CBAK);
+void CheckRun::checkAbsorberChamber() {
+    applyFieldRules(CheckStage::AbsorberChamber);
+    setStageActive(CheckStage::AbsorberChamber, m_state.CBAK);
+    setEnabled(&S::CBAKSkizzeOben, m_state.CBAK);
     if (m_state.CBAK) {
-        if (!(hornLength() >= number(EditxAK)))
-            reject(EditxAK.name);
+        if (!(hornLength() >= number(&S::EditxAK)))
+            reject(&S::EditxAK);
         if (hornLength() == 0)
-            reject(Editl1.name);
+            reject(&S::Editl1);
     }
 }
 
-void Check::checkDriver2() {
-    requireNonZero(EditVrk2);
-    normalise(EditdL2);
-    normalise(EditxT2);
-    absoluteValue(EditxT2);
+void CheckRun::checkDriver2() {
+    applyFieldRules(CheckStage::Driver2);
 
-    if (m_state.RGTreiber2 < 1) { // "Without"
-        setActive("EditVrk2", false);
-        setActive("EditdL2", false);
-        setActive("EditxT2", false);
-        setEnabled("CBRK2", false);
-        setEnabled("CBT2SkizzeOben", false);
+    if (!takesPart(m_state.RGTreiber2)) {
+        setActive(&S::EditVrk2, false);
+        setActive(&S::EditdL2, false);
+        setActive(&S::EditxT2, false);
+        setEnabled(&S::CBRK2, false);
+        setEnabled(&S::CBT2SkizzeOben, false);
         return;
     }
-    setActive("EditxT2", true);
-    setEnabled("CBRK2", true);
-    setEnabled("CBT2SkizzeOben", true);
-    if (!(hornLength() >= number(EditxT2)))
-        reject(EditxT2.name);
+    setActive(&S::EditxT2, true);
+    setEnabled(&S::CBRK2, true);
+    setEnabled(&S::CBT2SkizzeOben, true);
+    if (!(hornLength() >= number(&S::EditxT2)))
+        reject(&S::EditxT2);
     // The path difference of cone 2 matters only when its back radiates freely.
-    setActive("EditVrk2", m_state.CBRK2);
-    setActive("EditdL2", !m_state.CBRK2);
+    setActive(&S::EditVrk2, m_state.CBRK2);
+    setActive(&S::EditdL2, !m_state.CBRK2);
 }
 
-void Check::checkExtraTunnel() {
-    const EditBox* boxes[] = {&EditxET, &EditLET, &EditdLET, &EditAET, &EditBET};
-    for (const EditBox* box : boxes)
-        normalise(*box);
-
-    for (const EditBox* box : boxes)
-        setActive(box->name, m_state.CBET);
-    setEnabled("CBETSkizzeOben", m_state.CBET);
+void CheckRun::checkExtraTunnel() {
+    applyFieldRules(CheckStage::ExtraTunnel);
+    setStageActive(CheckStage::ExtraTunnel, m_state.CBET);
+    setEnabled(&S::CBETSkizzeOben, m_state.CBET);
     if (m_state.CBET) {
-        if (number(EditxET) > hornLength())
-            reject(EditxET.name);
+        if (number(&S::EditxET) > hornLength())
+            reject(&S::EditxET);
         if (hornLength() == 0)
-            reject(Editl1.name);
+            reject(&S::Editl1);
     }
-}
-
-void Check::checkAxesGrids() {
-    for (auto& column : m_state.MinMaxGrid)
-        for (auto& cell : column)
-            cell = FormatGeneral(ParseGridNumber(cell));
-
-    std::array<int, 3> options{};
-    for (size_t row = 0; row < options.size(); ++row)
-        options[row] = wholeNumber(m_state.OptionGrid[row]);
-    const auto clamp = [](int value, int low, int high) {
-        return value > high ? high : (value < low ? low : value);
-    };
-    options[0] = clamp(options[0], 2, 170);   // frequency points
-    options[1] = clamp(options[1], 2, 10001); // contour points
-    for (size_t row = 0; row < options.size(); ++row)
-        m_state.OptionGrid[row] = std::to_string(options[row]);
 }
 
 } // namespace
 
 CheckResult CheckVariables(FormState& state) {
-    return Check(state).run();
+    return CheckRun(state).run();
 }
 
 } // namespace model

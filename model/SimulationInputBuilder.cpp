@@ -84,8 +84,8 @@ int PositionFactorOf(int placementIndex) {
 engine::SimulationInput BuildSimulationInput(const FormState& s,
                                              const CrossoverElements& elements) {
     engine::SimulationInput in;
-    in.placementIndex = s.CBPosi;
-    const int PF = PositionFactorOf(s.CBPosi);
+    in.placementIndex = engine::ItemIndex(s.CBPosi);
+    const int PF = PositionFactorOf(engine::ItemIndex(s.CBPosi));
     in.PositionFactor = PF;
 
     const DriverTexts driver1{s.EditStk, s.EditRdc, s.Editfs,   s.EditQes,
@@ -98,8 +98,9 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
     in.Ue = number(s.EditUe);
     // A radio group with no item selected (a negative "GroupIndex" in a project file) runs
     // as "Without": every stage then agrees that there is no driver 2.
-    in.driver2Mode = std::clamp(s.RGTreiber2, 0, 2);
-    in.driver2 = readDriver(s.RGTreiber2 == 2 ? driver2 : driver1, PF);
+    in.driver2Mode = std::clamp(engine::ItemIndex(s.RGTreiber2), 0, 2);
+    in.driver2 = readDriver(
+        s.RGTreiber2 == engine::Driver2Mode::ValuesFromList ? driver2 : driver1, PF);
     in.turnOver = s.CBumdrehen;
     in.RdcText = number(s.EditRdc);
 
@@ -116,8 +117,8 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
     in.xT2 = number(s.EditxT2);
     in.dL = number(s.EditdL);
     in.dL2 = number(s.EditdL2);
-    in.profile = s.CBKontur < 0 ? 0 : s.CBKontur;
-    in.hornType = s.CBTyp;
+    in.profile = std::max(engine::ItemIndex(s.CBKontur), 0);
+    in.hornType = engine::ItemIndex(s.CBTyp);
     in.mouthClosed = s.CBMundGeschl;
 
     // Chambers, port and branches.

@@ -68,7 +68,7 @@ double profileArea(int profile, double x) {
 TEST_P(ProfileTest, EndAreasGridAndVolume) {
     const ProfileCase& c = GetParam();
     const engine::SimulationInput in =
-        FormInput([&](model::FormState& s) { s.CBKontur = c.profile; });
+        FormInput([&](model::FormState& s) { s.CBKontur = engine::ChoiceAt<engine::HornProfile>(c.profile); });
     ASSERT_EQ(in.AT, AT);
     ASSERT_NEAR(in.AM, AM, 1e-18);
     const engine::Contour contour = BuildContour(in);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Contour, MidpointIdentities) {
     // At x = L/2 each profile gives a mean of the end areas.
     auto mid = [](int profile) {
-        return BuildContour(FormInput([&](model::FormState& s) { s.CBKontur = profile; }))
+        return BuildContour(FormInput([&](model::FormState& s) { s.CBKontur = engine::ChoiceAt<engine::HornProfile>(profile); }))
             .ContourArea[50];
     };
     const double tol = 1e-12 * AM;
@@ -110,7 +110,7 @@ TEST(Contour, MidpointIdentities) {
 TEST(Contour, ConstantAreaBranches) {
     for (int profile : {2, 5}) {
         const engine::SimulationInput in = FormInput([&](model::FormState& s) {
-            s.CBKontur = profile;
+            s.CBKontur = engine::ChoiceAt<engine::HornProfile>(profile);
             s.EditH = "5"; // 5 cm × 10 cm = the 50 cm² throat
         });
         ASSERT_EQ(in.AT, in.AM);
@@ -123,7 +123,7 @@ TEST(Contour, ConstantAreaBranches) {
 
 TEST(Contour, ExponentialContractsWhenTheMouthIsSmaller) {
     const engine::SimulationInput in = FormInput([](model::FormState& s) {
-        s.CBKontur = 2;
+        s.CBKontur = engine::HornProfile::Exponential;
         s.EditH = "2"; // 20 cm² mouth, 50 cm² throat
     });
     const engine::Contour c = BuildContour(in);
@@ -166,8 +166,8 @@ engine::SimulationInput tractrixInput(const char* length, int position = 2) {
         s.EditH = "40";
         s.EditB = "40";
         s.Editl1 = length;
-        s.CBKontur = 6;
-        s.CBPosi = position;
+        s.CBKontur = engine::HornProfile::Tractrix;
+        s.CBPosi = engine::ChoiceAt<engine::Placement>(position);
     });
 }
 
@@ -261,8 +261,8 @@ TEST(ContourList, MirrorPlacementsListOneRealHorn) {
     for (int profile = 0; profile <= 6; ++profile) {
         auto lines = [&](int position) {
             return BuildContour(FormInput([&](model::FormState& s) {
-                       s.CBKontur = profile;
-                       s.CBPosi = position;
+                       s.CBKontur = engine::ChoiceAt<engine::HornProfile>(profile);
+                       s.CBPosi = engine::ChoiceAt<engine::Placement>(position);
                    }))
                 .listLines;
         };

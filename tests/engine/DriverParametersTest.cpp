@@ -41,7 +41,7 @@ TEST(DriverParameters, FormDefaults) {
 
 TEST(DriverParameters, CornerReportsOneRealDriver) {
     const engine::SimulationInput half = FormInput();
-    const engine::SimulationInput corner = FormInput([](model::FormState& s) { s.CBPosi = 4; });
+    const engine::SimulationInput corner = FormInput([](model::FormState& s) { s.CBPosi = engine::Placement::Corner; });
     ASSERT_EQ(corner.PositionFactor, 4);
     const engine::DriverParameters ph = DeriveDriverParameters(half);
     const engine::DriverParameters pc = DeriveDriverParameters(corner);
@@ -111,7 +111,7 @@ TEST(VoiceCoilModel, NoInductanceUnlessBothImpedancesExceedRdc) {
 
 TEST(DriverParameters, DriverTwoWithoutIsInert) {
     const engine::SimulationInput in = FormInput([](model::FormState& s) {
-        s.RGTreiber2 = 0;
+        s.RGTreiber2 = engine::Driver2Mode::Without;
         s.EditZ1k = "10";
         s.EditZ10k = "30";
         s.EditRdc2 = "4"; // the list values are not read
@@ -135,7 +135,7 @@ TEST(DriverParameters, DriverTwoWithoutIsInert) {
 
 TEST(DriverParameters, DriverTwoAsDriverOneIsIdentical) {
     const engine::SimulationInput in = FormInput([](model::FormState& s) {
-        s.RGTreiber2 = 1;
+        s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
         s.EditZ1k = "10";
         s.EditZ10k = "30";
         s.EditRdc2 = "4";
@@ -153,7 +153,7 @@ TEST(DriverParameters, DriverTwoAsDriverOneIsIdentical) {
 
 TEST(DriverParameters, DriverTwoFromTheListAddsItsLines) {
     const engine::SimulationInput in = FormInput([](model::FormState& s) {
-        s.RGTreiber2 = 2;
+        s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
         s.EditStk2 = "2";
         s.EditRdc2 = "4";
         s.Editfs2 = "40";

@@ -52,7 +52,7 @@ TEST(Enclosure, PortLengthForTheTuning) {
         const Derived d = deriveForm([&](model::FormState& s) {
             s.EditAbr = "50";
             s.Editfbr = "50";
-            s.CBPosi = position;
+            s.CBPosi = engine::ChoiceAt<engine::Placement>(position);
         });
         const engine::Enclosure& e = d.enclosure;
         // PF 2 doubles area and volume: the Helmholtz term and the end correction of one
@@ -105,7 +105,7 @@ TEST(Enclosure, PortTooShortForItsTuning) {
 
 TEST(Enclosure, RearLoadedHorn) {
     const Derived d = deriveForm([](model::FormState& s) {
-        s.CBTyp = 1;
+        s.CBTyp = engine::HornType::RearLoaded;
         s.EditAbr = "50"; // not used by a rear-loaded horn
         s.Editfbr = "50";
         s.EditLrk = "0.3";
@@ -129,10 +129,10 @@ TEST(Enclosure, TotalVolumeOfEveryPart) {
     const double LAT = 0.0441390796949191;
     for (int position : {2, 4}) {
         const Derived d = deriveForm([&](model::FormState& s) {
-            s.CBPosi = position;
+            s.CBPosi = engine::ChoiceAt<engine::Placement>(position);
             s.EditAbr = "50";
             s.Editfbr = "50";
-            s.RGTreiber2 = 1;
+            s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
             s.CBRK2 = true;
             s.EditVrk2 = "10";
             s.EditxT2 = "0.6";
@@ -205,13 +205,13 @@ TEST(Enclosure, SwitchedOffPartsKeepSubstitutes) {
          }},
         {"rear chamber 2 with driver 2 without",
          [](model::FormState& s) {
-             s.RGTreiber2 = 0;
+             s.RGTreiber2 = engine::Driver2Mode::Without;
              s.CBRK2 = true;
              s.EditVrk2 = "10";
          }},
         {"rear chamber 2 not checked",
          [](model::FormState& s) {
-             s.RGTreiber2 = 2;
+             s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
              s.EditVrk2 = "10";
          }},
     };
@@ -251,7 +251,7 @@ TEST(Enclosure, AbsorberTunnelTooShort) {
 
 TEST(Enclosure, ReportOrder) {
     const engine::SimulationResult r = engine::Simulate(FormInput([](model::FormState& s) {
-        s.CBKontur = 6;
+        s.CBKontur = engine::HornProfile::Tractrix;
         s.EditAbr = "50";
         s.Editfbr = "50";
         s.CBAK = true;

@@ -80,20 +80,20 @@ inline std::vector<NamedInput> VariedInputs() {
     };
     add("defaults", [](FormState&) {});
     add("conical_rearloaded", [](FormState& s) {
-        s.CBKontur = 1;
-        s.CBTyp = 1;
+        s.CBKontur = engine::HornProfile::Conical;
+        s.CBTyp = engine::HornType::RearLoaded;
         s.EditdL = "0.4";
     });
     add("exponential_port_free", [](FormState& s) {
-        s.CBKontur = 2;
+        s.CBKontur = engine::HornProfile::Exponential;
         s.EditAbr = "50";
         s.Editfbr = "45";
-        s.CBPosi = 0;
+        s.CBPosi = engine::Placement::Free;
         s.EditdL = "0.2";
     });
     add("hyperbolic_absorber_floor", [](FormState& s) {
-        s.CBKontur = 3;
-        s.CBPosi = 1;
+        s.CBKontur = engine::HornProfile::Hyperbolic;
+        s.CBPosi = engine::Placement::Floor;
         s.CBAK = true;
         s.EditVAK = "4";
         s.EditAAT = "12";
@@ -102,7 +102,7 @@ inline std::vector<NamedInput> VariedInputs() {
         s.EditxAK = "0.5";
     });
     add("octo_extratunnel", [](FormState& s) {
-        s.CBKontur = 4;
+        s.CBKontur = engine::HornProfile::OctoHyperbolic;
         s.CBET = true;
         s.EditAET = "15";
         s.EditLET = "0.3";
@@ -111,8 +111,8 @@ inline std::vector<NamedInput> VariedInputs() {
         s.EditdLET = "0.1";
     });
     add("geometric_driver2_list_turnover", [](FormState& s) {
-        s.CBKontur = 5;
-        s.RGTreiber2 = 2;
+        s.CBKontur = engine::HornProfile::Geometric;
+        s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
         s.CBumdrehen = true;
         s.EditRdc2 = "6";
         s.Editfs2 = "35";
@@ -126,14 +126,14 @@ inline std::vector<NamedInput> VariedInputs() {
         s.EditdL2 = "0.3";
     });
     add("tractrix_mouth_closed", [](FormState& s) {
-        s.CBKontur = 6;
+        s.CBKontur = engine::HornProfile::Tractrix;
         s.CBMundGeschl = true;
         s.EditxT1 = "0.3";
     });
     add("shared_point_40", [](FormState& s) {
         s.Editl1 = "1";
         s.EditxT1 = "0.4";
-        s.RGTreiber2 = 1;
+        s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
         s.EditxT2 = "0.4";
         s.CBAK = true;
         s.EditVAK = "3";
@@ -154,7 +154,7 @@ inline std::vector<NamedInput> VariedInputs() {
     add("all_at_the_mouth_closed", [](FormState& s) {
         s.CBMundGeschl = true;
         s.EditxT1 = "1.2";
-        s.RGTreiber2 = 1;
+        s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
         s.CBRK2 = true;
         s.EditVrk2 = "8";
         s.EditxT2 = "1.2";
@@ -167,8 +167,8 @@ inline std::vector<NamedInput> VariedInputs() {
         s.EditxET = "1.2";
     });
     add("crossover_corner_driver2_list", [](FormState& s) {
-        s.CBPosi = 4;
-        s.RGTreiber2 = 2;
+        s.CBPosi = engine::Placement::Corner;
+        s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
         s.EditRdc2 = "4";
         s.EditZ1k2 = "6";
         s.EditZ10k2 = "18";
@@ -187,9 +187,9 @@ inline std::vector<NamedInput> VariedInputs() {
         SetCrossover(s, 12, "", "33", "");
     });
     add("rearloaded_driver2_as1_rc2_all_branches_free", [](FormState& s) {
-        s.CBTyp = 1;
-        s.CBPosi = 0;
-        s.RGTreiber2 = 1;
+        s.CBTyp = engine::HornType::RearLoaded;
+        s.CBPosi = engine::Placement::Free;
+        s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
         s.CBRK2 = true;
         s.EditVrk2 = "12";
         s.EditxT2 = "0.9";
@@ -203,7 +203,7 @@ inline std::vector<NamedInput> VariedInputs() {
     });
     add("ignore_crossover_driver2_list", [](FormState& s) {
         s.CBohneFW = true;
-        s.RGTreiber2 = 2;
+        s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
         s.EditxT2 = "0.5";
         SetCrossover(s, 1, "", "", "1");
         SetCrossover(s, 2, "", "10", "");

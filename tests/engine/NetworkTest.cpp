@@ -179,7 +179,7 @@ TEST(ElementImpedances, SuspensionResonatesAtFs) {
 TEST(ElementImpedances, RadiationOfTheOpenings) {
     const double f = 700;
     const double k = 2 * ModelPi * f / engine::SoundSpeed;
-    const Prepared free(FormInput([](model::FormState& s) { s.RGTreiber2 = 1; }));
+    const Prepared free(FormInput([](model::FormState& s) { s.RGTreiber2 = engine::Driver2Mode::AsDriver1; }));
     const NetworkElements e = ElementsAt(free, f);
     EXPECT_EQ(e.Zr_M, engine::RadiationImpedance(std::sqrt(free.input.AM / ModelPi),
                                                  free.contour.ContourArea[100], k));
@@ -187,7 +187,7 @@ TEST(ElementImpedances, RadiationOfTheOpenings) {
               engine::RadiationImpedance(free.drivers.a2, free.drivers.driver2.data.Sd, k));
     // With rear chamber 2 the back of driver 2's cone does not radiate.
     const Prepared closed(FormInput([](model::FormState& s) {
-        s.RGTreiber2 = 1;
+        s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
         s.CBRK2 = true;
     }));
     EXPECT_EQ(ElementsAt(closed, f).Zr_T2, Complex());
@@ -197,7 +197,7 @@ TEST(ElementImpedances, RadiationOfTheOpenings) {
 
 engine::SimulationInput crossoverInput(const std::function<void(model::FormState&)>& edit) {
     return FormInput([&](model::FormState& s) {
-        s.RGTreiber2 = 2;
+        s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
         edit(s);
     });
 }
@@ -302,8 +302,8 @@ TEST(Crossover, PositionsBehindTheLadderImpedances) {
 TEST(Crossover, CornerQuartersTheLadder) {
     auto edit = [](int position) {
         return [position](model::FormState& s) {
-            s.CBPosi = position;
-            s.RGTreiber2 = 2;
+            s.CBPosi = engine::ChoiceAt<engine::Placement>(position);
+            s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
             enginetest::SetCrossover(s, 1, "0.3", "", "1");
             enginetest::SetCrossover(s, 2, "", "10", "");
             enginetest::SetCrossover(s, 5, "4", "20", "0.5");
@@ -324,9 +324,9 @@ TEST(Crossover, CornerQuartersTheLadder) {
 
 TEST(Crossover, IgnoredCrossoverConnectsBothDriversToTheSource) {
     const Prepared p(FormInput([](model::FormState& s) {
-        s.CBPosi = 4; // the open value is not divided by PF
+        s.CBPosi = engine::Placement::Corner; // the open value is not divided by PF
         s.CBohneFW = true;
-        s.RGTreiber2 = 2;
+        s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
         enginetest::SetCrossover(s, 1, "5", "", "1");
         enginetest::SetCrossover(s, 2, "", "10", "");
     }));
@@ -341,7 +341,7 @@ TEST(Crossover, DriverTwoWithoutDisconnectsItsLadder) {
     for (bool ignore : {false, true}) {
         const Prepared p(FormInput([&](model::FormState& s) {
             s.CBohneFW = ignore;
-            s.CBPosi = 1;
+            s.CBPosi = engine::Placement::Floor;
         }));
         EXPECT_EQ(ElementsAt(p, 500).Z[9], Complex(8e9, 0)) << ignore;
     }
@@ -360,7 +360,7 @@ TEST(VoiceCoil, MagnitudesAtOneAndTenKilohertz) {
     const Prepared p(FormInput([](model::FormState& s) {
         s.EditZ1k = "10";
         s.EditZ10k = "30";
-        s.CBPosi = 1; // PF 2: the modelled coil is half the impedance
+        s.CBPosi = engine::Placement::Floor; // PF 2: the modelled coil is half the impedance
     }));
     EXPECT_NEAR(std::abs(ElementsAt(p, 1000).ZE1), 5.0, 1e-12);
     EXPECT_NEAR(std::abs(ElementsAt(p, 10000).ZE1), 15.0, 1e-12);
@@ -372,7 +372,7 @@ TEST(VoiceCoil, MagnitudesAtOneAndTenKilohertz) {
 TEST(VoiceCoil, TurnOverFlipsTheCouplingOfDriverTwo) {
     auto stamped = [](bool turn) {
         return stamp(ElementsAt(Prepared(FormInput([&](model::FormState& s) {
-                                    s.RGTreiber2 = 1;
+                                    s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
                                     s.EditxT2 = "0.6";
                                     s.CBumdrehen = turn;
                                 })),
@@ -502,7 +502,7 @@ TEST(Stamps, TwoDriversAtPointForty) {
     const NetworkElements e = ElementsAt(Prepared(FormInput([](model::FormState& s) {
                                              s.Editl1 = "1";
                                              s.EditxT1 = "0.4";
-                                             s.RGTreiber2 = 1;
+                                             s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
                                              s.EditxT2 = "0.4";
                                          })),
                                          200);
@@ -524,7 +524,7 @@ TEST(Stamps, TwoDriversAtPointForty) {
 
 TEST(Stamps, CrossTermsOfAllFourBranchesAtOnePoint) {
     NetworkElements e = ElementsAt(Prepared(FormInput([](model::FormState& s) {
-                                       s.RGTreiber2 = 1;
+                                       s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
                                        s.CBAK = true;
                                        s.CBET = true;
                                    })),
@@ -583,7 +583,7 @@ TEST(Stamps, ThroatDriverWithAbsorberAtPointOne) {
 TEST(Stamps, BranchesAtPointNinetyNineWithTheMouthClosed) {
     NetworkElements e = ElementsAt(Prepared(FormInput([](model::FormState& s) {
                                        s.CBMundGeschl = true;
-                                       s.RGTreiber2 = 1;
+                                       s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
                                        s.CBAK = true;
                                        s.CBET = true;
                                    })),

@@ -49,7 +49,7 @@ TEST(Responses, DoubledVoltage) {
     auto run = [](const char* Ue) {
         return engine::Simulate(FormInput([&](model::FormState& s) {
             s.EditUe = Ue;
-            s.RGTreiber2 = 2;
+            s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
             s.EditxT2 = "0.6";
             s.EditSd2 = "120";
             s.EditPmax = "1000";
@@ -136,7 +136,7 @@ TEST(Responses, ExcursionLimitAtXmax) {
 
 TEST(Responses, SmallerLevelOfTheTwoDriversWins) {
     const Prepared p(FormInput([](model::FormState& s) {
-        s.RGTreiber2 = 2;
+        s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
         s.EditxT2 = "0.6";
         s.EditXmax2 = "0.5";
         s.EditPmax = "1000";
@@ -159,13 +159,13 @@ TEST(Responses, RearLoadedPressureIsTheNegative) {
     // One and the same solution, all path differences 0, every opening radiating (no rear
     // chamber 2, extra tunnel on): the rear-loaded sum is −p of the front-loaded one.
     const Prepared front(FormInput([](model::FormState& s) {
-        s.RGTreiber2 = 1;
+        s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
         s.EditxT2 = "0.5";
         s.CBET = true;
         s.EditxET = "0.9";
         s.EditAbr = "40";
         s.Editfbr = "40";
-        s.CBPosi = 0; // weights below 1 as well
+        s.CBPosi = engine::Placement::Free; // weights below 1 as well
     }));
     Prepared rear = front;
     rear.input.hornType = 1;
@@ -197,9 +197,9 @@ TEST(Responses, ZeroPressure) {
 
 TEST(Responses, ImpedancesAndExcursionFromTheSolution) {
     const Prepared p(FormInput([](model::FormState& s) {
-        s.CBPosi = 1; // PF 2
+        s.CBPosi = engine::Placement::Floor; // PF 2
         s.EditVvk = "1";
-        s.RGTreiber2 = 1;
+        s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
     }));
     const double f = 250;
     const double omega = 2 * ModelPi * f;

@@ -124,14 +124,14 @@ TEST(FrequencyGrid, UpperLimitOfTheSlot) {
          10 * c / LBR},
         {"port length, rear-loaded",
          [](model::FormState& s) {
-             s.CBTyp = 1;
+             s.CBTyp = engine::HornType::RearLoaded;
              s.EditAbr = "50";
              s.Editfbr = "50";
          },
          20000},
         {"port length, no horn type",
          [](model::FormState& s) {
-             s.CBTyp = -1;
+             s.CBTyp = engine::HornType::Unselected;
              s.EditAbr = "50";
              s.Editfbr = "50";
          },
@@ -238,13 +238,13 @@ TEST(Simulation, RefusesInputsThatWouldDivideByZero) {
         {"negative fs", [](model::FormState& s) { s.Editfs = "-50"; }, "fs"},
         {"driver 2 Qes",
          [](model::FormState& s) {
-             s.RGTreiber2 = 2;
+             s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
              s.EditQes2 = "0";
          },
          "Qes"},
         {"driver 2 count",
          [](model::FormState& s) {
-             s.RGTreiber2 = 2;
+             s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
              s.EditStk2 = "0";
          },
          "driver 2"},
@@ -380,7 +380,7 @@ TEST(Simulation, ProgressAndUntouchedPointsOfTheSlot) {
 TEST(Simulation, CornerReportsOneRealEnclosure) {
     auto run = [](int position) {
         return Simulate(FormInput([&](model::FormState& s) {
-            s.CBPosi = position;
+            s.CBPosi = engine::ChoiceAt<engine::Placement>(position);
             s.EditAbr = "50";
             s.Editfbr = "50";
         }));

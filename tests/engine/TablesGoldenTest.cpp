@@ -40,16 +40,16 @@ std::vector<GoldenCase> goldenCases() {
         {"frontloaded_defaults", [](model::FormState&) {}, false},
         {"rearloaded_tractrix_driver2_list_turnover",
          [](model::FormState& s) {
-             s.CBTyp = 1;
-             s.CBKontur = 6;
+             s.CBTyp = engine::HornType::RearLoaded;
+             s.CBKontur = engine::HornProfile::Tractrix;
              s.EditAh = "200";
              s.EditH = "40";
              s.EditB = "40";
              s.Editl1 = "0.8";
-             s.CBPosi = 0; // "Free": weights between 0.5 and 0.8
+             s.CBPosi = engine::Placement::Free; // "Free": weights between 0.5 and 0.8
              s.EditAbst = "2";
              s.EditdL = "0.5";
-             s.RGTreiber2 = 2;
+             s.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
              s.CBumdrehen = true;
              s.EditStk2 = "2";
              s.EditRdc2 = "6";
@@ -69,8 +69,8 @@ std::vector<GoldenCase> goldenCases() {
          true},
         {"absorber_tunnel_crossover",
          [](model::FormState& s) {
-             s.CBKontur = 3;
-             s.CBPosi = 1; // "Floor": PF 2
+             s.CBKontur = engine::HornProfile::Hyperbolic;
+             s.CBPosi = engine::Placement::Floor; // "Floor": PF 2
              s.EditZ1k = "10";
              s.EditZ10k = "30";
              s.EditxT1 = "0.12";
@@ -88,7 +88,7 @@ std::vector<GoldenCase> goldenCases() {
              s.EditLET = "0.05";
              s.EditxET = "0.9";
              s.EditdLET = "0.2";
-             s.RGTreiber2 = 1;
+             s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
              s.CBRK2 = true;
              s.EditVrk2 = "10";
              s.EditxT2 = "0.6";
@@ -105,8 +105,8 @@ std::vector<GoldenCase> goldenCases() {
          true},
         {"corner_conical_mouth_closed",
          [](model::FormState& s) {
-             s.CBKontur = 1;
-             s.CBPosi = 4;
+             s.CBKontur = engine::HornProfile::Conical;
+             s.CBPosi = engine::Placement::Corner;
              s.CBMundGeschl = true;
              s.EditVvk = "2";
              s.EditLvk = "0.1";
@@ -253,7 +253,7 @@ TEST(TableFiles, RunTablesWrittenWithTheirBackups) {
     TempFolder dir("run");
     const engine::SimulationResult first = engine::Simulate(FormInput());
     const engine::SimulationResult second =
-        engine::Simulate(FormInput([](model::FormState& s) { s.CBKontur = 2; }));
+        engine::Simulate(FormInput([](model::FormState& s) { s.CBKontur = engine::HornProfile::Exponential; }));
     const std::string folder = dir.path().string();
     EXPECT_EQ(engine::WriteRunTables(folder, first.contourTable, first.dataTable), "");
     EXPECT_EQ(engine::WriteRunTables(folder, second.contourTable, second.dataTable), "");

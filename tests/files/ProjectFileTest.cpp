@@ -86,12 +86,12 @@ FormState variedForm() {
     form.EditStk2 = "2.5";
     form.EditLSInfo = "Tieftöner № 1 (20 €)"; // "№" has no Windows-1252 byte: stored as "?"
     form.EditInfo = "Hörner, \"lang\" ";
-    form.RGTreiber2 = 1;
+    form.RGTreiber2 = engine::Driver2Mode::AsDriver1;
     form.CBumdrehen = true;
     form.CBT2SkizzeOben = true;
-    form.CBKontur = 6;
-    form.CBTyp = -1; // no selection survives as 0
-    form.CBPosi = 4;
+    form.CBKontur = engine::HornProfile::Tractrix;
+    form.CBTyp = engine::HornType::Unselected; // no selection survives as 0
+    form.CBPosi = engine::Placement::Corner;
     form.CBMundGeschl = true;
     form.CBAK = true;
     form.CBAKSkizzeOben = false;
@@ -114,9 +114,9 @@ FormState variedForm() {
     int k = 0;
     for (auto& [name, window] : form.windows) {
         ++k;
-        window = {-10 * k, 7 * k, 200 + k, 300 + k, k % 3};
+        window = {-10 * k, 7 * k, 200 + k, 300 + k, static_cast<model::WindowState>(k % 3)};
     }
-    form.windows["Main"] = {-3, 4, 0, 0, 0}; // size and state are not stored
+    form.windows["Main"] = {-3, 4, 0, 0, model::WindowState::Normal}; // size and state are not stored
     return form;
 }
 
@@ -180,7 +180,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsEveryValueAndTheBytes) {
 
     FormState expected = form;
     expected.EditLSInfo = "Tieftöner ? 1 (20 €)";
-    expected.CBTyp = -1;
+    expected.CBTyp = engine::HornType::Unselected;
     expected.windows["Param"].state = FormState().windows.at("Param").state; // not stored
     EXPECT_TRUE(loaded == expected);
     EXPECT_EQ(loaded.EditInfo, form.EditInfo);
@@ -222,11 +222,11 @@ TEST_F(ProjectFileTest, FileWithOnlyDriverSectionLoadsTheDefaultChains) {
     for (const auto& [driver2, driver1] : copies)
         EXPECT_EQ(driver2, driver1);
     EXPECT_EQ(form.EditLSInfo2, "Bass");
-    EXPECT_EQ(form.RGTreiber2, 0);
+    EXPECT_EQ(form.RGTreiber2, engine::Driver2Mode::Without);
     EXPECT_EQ(form.EditUe, "2.83");
-    EXPECT_EQ(form.CBKontur, 0);
-    EXPECT_EQ(form.CBTyp, 0);
-    EXPECT_EQ(form.CBPosi, 0);
+    EXPECT_EQ(form.CBKontur, engine::HornProfile::Parabolic);
+    EXPECT_EQ(form.CBTyp, engine::HornType::FrontLoaded);
+    EXPECT_EQ(form.CBPosi, engine::Placement::Free);
     EXPECT_EQ(form.EditAbst, "1");
     EXPECT_EQ(form.EditAh, "330"); // throat area and mouth height take the cone area
     EXPECT_EQ(form.EditH, "330");
@@ -249,8 +249,8 @@ TEST_F(ProjectFileTest, FileWithOnlyDriverSectionLoadsTheDefaultChains) {
     EXPECT_EQ(form.windows.at("Area").top, 140);
     EXPECT_EQ(form.windows.at("Param").top, 360);
     EXPECT_EQ(form.windows.at("SPL").height, 333); // missing size keeps the current size
-    EXPECT_EQ(form.windows.at("Zel").state, 0);
-    EXPECT_EQ(form.windows.at("Phia").state, 1);
+    EXPECT_EQ(form.windows.at("Zel").state, model::WindowState::Normal);
+    EXPECT_EQ(form.windows.at("Phia").state, model::WindowState::Minimised);
 }
 
 TEST_F(ProjectFileTest, MissingFileOrFolderLoadsAllDefaults) {
@@ -267,7 +267,7 @@ TEST_F(ProjectFileTest, MissingFileOrFolderLoadsAllDefaults) {
         EXPECT_EQ(form.EditVrk, "60");
         EXPECT_EQ(form.EditRdc2, "8");
         EXPECT_EQ(form.EditInfo, "");
-        EXPECT_EQ(form.CBKontur, 0);
+        EXPECT_EQ(form.CBKontur, engine::HornProfile::Parabolic);
         EXPECT_EQ(form.windows.at("SPL").top, 60);
     }
 }
@@ -308,10 +308,10 @@ TEST_F(ProjectFileTest, ComboAndRadioIndices) {
         SCOPED_TRACE(c.lines);
         FormState form;
         ProjectFile::LoadOtherValues(project(c.lines), form);
-        EXPECT_EQ(form.CBKontur, c.contour);
-        EXPECT_EQ(form.CBTyp, c.type);
-        EXPECT_EQ(form.CBPosi, c.placement);
-        EXPECT_EQ(form.RGTreiber2, c.group);
+        EXPECT_EQ(engine::ItemIndex(form.CBKontur), c.contour);
+        EXPECT_EQ(engine::ItemIndex(form.CBTyp), c.type);
+        EXPECT_EQ(engine::ItemIndex(form.CBPosi), c.placement);
+        EXPECT_EQ(engine::ItemIndex(form.RGTreiber2), c.group);
     }
 }
 
@@ -334,8 +334,8 @@ TEST_F(ProjectFileTest, DriverCounts) {
 
 TEST_F(ProjectFileTest, WindowPlacement) {
     FormState start;
-    start.windows["SPL"] = {1, 2, 250, 410, 0};
-    start.windows["Zel"] = {1, 2, 251, 411, 0};
+    start.windows["SPL"] = {1, 2, 250, 410, model::WindowState::Normal};
+    start.windows["Zel"] = {1, 2, 251, 411, model::WindowState::Normal};
     FormState form = start;
     ProjectFile::LoadOtherValues(project("[Plotoptionen]\r\n"
                                          "SPLTop=-40\r\n"
@@ -356,8 +356,8 @@ TEST_F(ProjectFileTest, WindowPlacement) {
     EXPECT_EQ(form.windows.at("Zel").left, 480);
     EXPECT_EQ(form.windows.at("Main").top, 0);
     EXPECT_EQ(form.windows.at("Main").left, -7);
-    EXPECT_EQ(form.windows.at("Ausl").state, 2);
-    EXPECT_EQ(form.windows.at("SPLmax").state, 1);
+    EXPECT_EQ(form.windows.at("Ausl").state, model::WindowState::Maximised);
+    EXPECT_EQ(form.windows.at("SPLmax").state, model::WindowState::Minimised);
     EXPECT_EQ(form.windows.at("Param").top, 0);
     EXPECT_EQ(form.windows.at("Param").left, 0);
 }
@@ -404,7 +404,7 @@ TEST_F(ProjectFileTest, KeysMatchRegardlessOfCaseButUmlautsMustBeWindows1252) {
     EXPECT_EQ(utf8.EditRdc, "4");  // plain ASCII keys are found
     EXPECT_EQ(utf8.EditVas, "60"); // "Äquivalentvolumen" does not match: default
     EXPECT_EQ(utf8.EditSd, "200"); // "Membranfläche": default
-    EXPECT_EQ(utf8.CBKontur, 1);
+    EXPECT_EQ(utf8.CBKontur, engine::HornProfile::Conical);
     EXPECT_EQ(utf8.EditAh, "200"); // "Halsfläche": default, the cone area
     EXPECT_EQ(utf8.EditH, "200");  // "Mundhöhe": default, the cone area
     EXPECT_EQ(utf8.EditVrk, "60"); // "Rückkammervolumen": default, the equivalent volume
@@ -482,7 +482,7 @@ TEST_F(ProjectFileTest, DamagedFilesLoadWithoutHarm) {
     ProjectFile::LoadOtherValues(project("[Horn]\r\nInfo=" + longInfo + "\r\nKontur=2\r\n"),
                                  longForm);
     EXPECT_EQ(longForm.EditInfo, std::string(2047, 'i'));
-    EXPECT_EQ(longForm.CBKontur, 1);
+    EXPECT_EQ(longForm.CBKontur, engine::HornProfile::Conical);
 }
 
 TEST_F(ProjectFileTest, FailedSaveNamesTheFileAndKeepsTheOldOne) {
@@ -530,7 +530,7 @@ TEST_F(ProjectFileGolden, LegacyFileLoadsAndKeepsItsOtherLinesOnSave) {
     EXPECT_EQ(form.EditZ1k, "6.4");
     EXPECT_EQ(form.EditStk, "2");
     EXPECT_EQ(form.EditLSInfo, "  Old driver  ");
-    EXPECT_EQ(form.CBKontur, 2);
+    EXPECT_EQ(form.CBKontur, engine::HornProfile::Exponential);
     EXPECT_EQ(form.EditAh, "80");
     EXPECT_EQ(form.EditH, "320");
     EXPECT_EQ(form.Editl1, "2.4");

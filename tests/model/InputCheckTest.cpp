@@ -108,7 +108,7 @@ TEST_F(InputCheckTest, RequiredBoxesAreRewrittenInGeneralFormat) {
 }
 
 TEST_F(InputCheckTest, RearChamberVolumeIsNotRequiredForRearLoadedHorn) {
-    state.CBTyp = 1;
+    state.CBTyp = engine::HornType::RearLoaded;
     state.EditVrk = "0";
     const CheckResult r = check();
     EXPECT_TRUE(r.messages.empty());
@@ -152,16 +152,16 @@ TEST_F(InputCheckTest, WideningProfilesNeedMouthLargerThanThroat) {
         s.EditAh = k.throat;
         s.EditH = "20";
         s.EditB = "10";
-        s.CBKontur = k.profile;
+        s.CBKontur = engine::ChoiceAt<engine::HornProfile>(k.profile);
         const CheckResult r = CheckVariables(s);
         EXPECT_EQ(r.InputsValid, !k.rejected);
         if (k.rejected) {
             ASSERT_EQ(r.messages.size(), 1u);
             EXPECT_EQ(r.messages[0], shapeMessage);
-            EXPECT_EQ(s.CBKontur, 2);
+            EXPECT_EQ(s.CBKontur, engine::HornProfile::Exponential);
         } else {
             EXPECT_TRUE(r.messages.empty());
-            EXPECT_EQ(s.CBKontur, k.profile);
+            EXPECT_EQ(engine::ItemIndex(s.CBKontur), k.profile);
         }
     }
 }
@@ -170,20 +170,20 @@ TEST_F(InputCheckTest, TractrixSwitchedToExponentialThenPasses) {
     state.EditAh = "400";
     state.EditH = "20";
     state.EditB = "10";
-    state.CBKontur = 6;
+    state.CBKontur = engine::HornProfile::Tractrix;
     EXPECT_FALSE(check().InputsValid);
-    EXPECT_EQ(state.CBKontur, 2);
+    EXPECT_EQ(state.CBKontur, engine::HornProfile::Exponential);
     const CheckResult second = check();
     EXPECT_TRUE(second.InputsValid);
     EXPECT_TRUE(second.messages.empty());
 }
 
 TEST_F(InputCheckTest, MissingSelectionsGetDefaults) {
-    state.CBKontur = -1;
-    state.CBPosi = -1;
+    state.CBKontur = engine::HornProfile::Unselected;
+    state.CBPosi = engine::Placement::Unselected;
     EXPECT_TRUE(check().InputsValid);
-    EXPECT_EQ(state.CBKontur, 0);
-    EXPECT_EQ(state.CBPosi, 2);
+    EXPECT_EQ(state.CBKontur, engine::HornProfile::Parabolic);
+    EXPECT_EQ(state.CBPosi, engine::Placement::HalfSpace);
 }
 
 TEST_F(InputCheckTest, DistanceHintsFollowHornType) {
@@ -203,7 +203,7 @@ TEST_F(InputCheckTest, DistanceHintsFollowHornType) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.type);
         FormState s;
-        s.CBTyp = k.type;
+        s.CBTyp = engine::ChoiceAt<engine::HornType>(k.type);
         CheckVariables(s);
         EXPECT_EQ(s.hints["EditAbst"], k.abst);
         EXPECT_EQ(s.hints["EditdL"], k.dL);
@@ -213,7 +213,7 @@ TEST_F(InputCheckTest, DistanceHintsFollowHornType) {
 }
 
 TEST_F(InputCheckTest, DistanceMessageQuotesHintOfPreviousCheck) {
-    state.CBTyp = 1;
+    state.CBTyp = engine::HornType::RearLoaded;
     state.EditAbst = "0";
     CheckResult r = check();
     ASSERT_EQ(r.messages.size(), 1u);
@@ -221,7 +221,7 @@ TEST_F(InputCheckTest, DistanceMessageQuotesHintOfPreviousCheck) {
     r = check();
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", "EditAbst"));
-    state.CBTyp = 0;
+    state.CBTyp = engine::HornType::FrontLoaded;
     r = check();
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", "EditAbst"));
@@ -242,9 +242,9 @@ TEST_F(InputCheckTest, ReportsEveryGovernedControl) {
             SCOPED_TRACE(driver2);
             SCOPED_TRACE(options);
             FormState s;
-            s.RGTreiber2 = driver2;
+            s.RGTreiber2 = engine::ChoiceAt<engine::Driver2Mode>(driver2);
             s.CBAK = s.CBET = s.CBRK2 = options;
-            s.CBTyp = options ? 1 : 0;
+            s.CBTyp = engine::ChoiceAt<engine::HornType>(options ? 1 : 0);
             const CheckResult r = CheckVariables(s);
             std::set<std::string> activeKeys, enabledKeys;
             for (const auto& [name, on] : r.active)
@@ -275,7 +275,7 @@ TEST_F(InputCheckTest, HornTypeAndPortLooks) {
         SCOPED_TRACE(k.type);
         SCOPED_TRACE(k.port);
         FormState s;
-        s.CBTyp = k.type;
+        s.CBTyp = engine::ChoiceAt<engine::HornType>(k.type);
         s.EditAbr = k.port;
         const CheckResult r = CheckVariables(s);
         for (const char* name : {"EditVrk", "EditLrk", "EditBrk", "EditAbr"})
@@ -302,7 +302,7 @@ TEST_F(InputCheckTest, Driver2Looks) {
         SCOPED_TRACE(k.driver2);
         SCOPED_TRACE(k.rearChamber2);
         FormState s;
-        s.RGTreiber2 = k.driver2;
+        s.RGTreiber2 = engine::ChoiceAt<engine::Driver2Mode>(k.driver2);
         s.CBRK2 = k.rearChamber2;
         const CheckResult r = CheckVariables(s);
         for (const char* name : {"EditRdc2", "Editfs2", "EditStk2", "EditLSInfo2"})
@@ -397,7 +397,7 @@ TEST_F(InputCheckTest, Driver2PositionCheckedOnlyWithDriver2) {
     EXPECT_TRUE(r.InputsValid);
     EXPECT_TRUE(r.messages.empty());
 
-    state.RGTreiber2 = 1;
+    state.RGTreiber2 = engine::Driver2Mode::AsDriver1;
     r = check();
     EXPECT_FALSE(r.InputsValid);
     ASSERT_EQ(r.messages.size(), 1u);
@@ -408,7 +408,7 @@ TEST_F(InputCheckTest, MessagesComeInStepOrder) {
     state.EditQes = "0";  // step 2
     state.EditxT1 = "5";  // step 6
     state.EditAh = "500"; // step 7
-    state.CBKontur = 3;
+    state.CBKontur = engine::HornProfile::Hyperbolic;
     state.EditAbst = "0"; // step 9
     state.CBAK = true;    // step 15
     state.EditxAK = "9";

@@ -34,7 +34,7 @@ TEST(SimulationInputBuilder, PlacementGivesTheMirrorFactor) {
 // "Corner" with two drivers per enclosure: the model holds eight drivers in parallel.
 TEST(SimulationInputBuilder, CornerScalesAreasVolumesAndCountsButNotLengths) {
     FormState s;
-    s.CBPosi = 4;
+    s.CBPosi = engine::Placement::Corner;
     s.EditStk = "2.9"; // truncated toward zero
     s.EditVvk = "3";
     s.EditVrk = "20";
@@ -82,7 +82,7 @@ TEST(SimulationInputBuilder, Driver2ReadsItsOwnControlsOnlyWithValuesFromList) {
     for (int choice : {-1, 0, 1, 2}) {
         SCOPED_TRACE(choice);
         FormState s;
-        s.RGTreiber2 = choice;
+        s.RGTreiber2 = engine::ChoiceAt<engine::Driver2Mode>(choice);
         s.EditStk2 = "3";
         s.EditRdc2 = "6";
         s.Editfs2 = "30";
@@ -111,7 +111,7 @@ TEST(SimulationInputBuilder, Driver2ReadsItsOwnControlsOnlyWithValuesFromList) {
 TEST(SimulationInputBuilder, NoDriver2ItemSelectedRunsAsWithout) {
     const auto run = [](int choice) {
         model::MainWindowState state;
-        state.form.RGTreiber2 = choice;
+        state.form.RGTreiber2 = engine::ChoiceAt<engine::Driver2Mode>(choice);
         state.checkVariables();
         return state.simulate();
     };
@@ -125,9 +125,9 @@ TEST(SimulationInputBuilder, NoDriver2ItemSelectedRunsAsWithout) {
 
 TEST(SimulationInputBuilder, ZeroHornLengthAndNoProfileSelected) {
     FormState s;
-    s.CBPosi = 1; // "Floor": AM = 20·10·2 cm²
+    s.CBPosi = engine::Placement::Floor; // "Floor": AM = 20·10·2 cm²
     s.Editl1 = "0";
-    s.CBKontur = -1;
+    s.CBKontur = engine::HornProfile::Unselected;
     s.EditStk = "-2.7"; // truncated toward zero, not down
     const engine::SimulationInput in = BuildSimulationInput(s, CrossoverElements{});
     expectRelNear(std::sqrt(0.04) * 0.000001, in.L, "L");

@@ -71,7 +71,7 @@ model::FormState ThroatDriverProject() {
 // An expanding horn, 2 m long, driver 1 in the lower wall at 0.3 m.
 model::FormState SideWallProject() {
     model::FormState s = ThroatDriverProject();
-    s.CBKontur = 2; // exponential
+    s.CBKontur = engine::HornProfile::Exponential; // exponential
     s.Editl1 = "2";
     s.EditH = "40";
     s.EditB = "30";
@@ -129,7 +129,7 @@ TEST(SketchGeometry, Driver1ArrowDirections) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "CBTyp " << c.CBTyp << " xT1 " << c.xT1);
         model::FormState s = SideWallProject();
-        s.CBTyp = c.CBTyp;
+        s.CBTyp = engine::ChoiceAt<engine::HornType>(c.CBTyp);
         s.EditxT1 = c.xT1;
         const SketchDrawing d = DrawSketch(RunProject(s), W, H);
         const auto arrow = SegmentsOfWidth(d, 3);
@@ -159,7 +159,7 @@ TEST(SketchGeometry, Driver1ArrowDirections) {
 // the picture, as it is what tells the horn type.
 TEST(SketchGeometry, RearLoadedHornKeepsItsArrowInTheImage) {
     model::FormState s = ThroatDriverProject();
-    s.CBTyp = 1;
+    s.CBTyp = engine::HornType::RearLoaded;
     const SketchInput in = RunProject(s);
     ASSERT_EQ(in.LRK, 0); // the run models no rear chamber for a rear-loaded horn
     const double quarterCone = std::sqrt(in.Sd / (64.0 * in.PositionFactor));
@@ -305,7 +305,7 @@ struct Driver2Drawing {
 };
 
 Driver2Drawing DrawDriver2(model::FormState s) {
-    s.RGTreiber2 = 1;
+    s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
     Driver2Drawing r{RunProject(s), {}, {}, {}};
     r.d = DrawSketch(r.in, W, H);
     const auto cones = SegmentsOfWidth(r.d, 5);
@@ -331,7 +331,7 @@ TEST(SketchGeometry, Driver2ArrowFollowsHornTypeAndTurnOver) {
         SCOPED_TRACE(testing::Message()
                      << "CBTyp " << c.CBTyp << " turn " << c.CBumdrehen << " top " << c.top);
         model::FormState s = SideWallProject();
-        s.CBTyp = c.CBTyp;
+        s.CBTyp = engine::ChoiceAt<engine::HornType>(c.CBTyp);
         s.CBumdrehen = c.CBumdrehen;
         s.CBT2SkizzeOben = c.top;
         s.EditxT2 = "1.2";
@@ -385,7 +385,7 @@ TEST(SketchGeometry, Driver2Cases) {
     }
     {
         SCOPED_TRACE("A: a short horn the cone overhangs at both ends, centred at iT2");
-        s.CBKontur = 0; // area growing linearly: a gentle slope
+        s.CBKontur = engine::HornProfile::Parabolic; // area growing linearly: a gentle slope
         s.Editl1 = "0.1";
         s.EditH = "10";
         s.EditB = "6";
@@ -405,7 +405,7 @@ TEST(SketchGeometry, Driver2Cases) {
 
 TEST(SketchGeometry, RearChamber2BeyondTheMouthRunsAlongTheMouthOffset) {
     model::FormState s = SideWallProject();
-    s.RGTreiber2 = 1;
+    s.RGTreiber2 = engine::Driver2Mode::AsDriver1;
     s.CBRK2 = true;
     s.EditVrk2 = "60";
     s.EditxT2 = "1.9";
@@ -438,7 +438,7 @@ TEST(SketchGeometry, NothingOfDriver2WhenWithout) {
     model::FormState s = SideWallProject();
     s.CBRK2 = true;
     s.EditxT2 = "1.2";
-    s.RGTreiber2 = 0;
+    s.RGTreiber2 = engine::Driver2Mode::Without;
     const SketchInput without = RunProject(s, 0.01, 0.05);
     const SketchDrawing d = DrawSketch(without, W, H);
     EXPECT_EQ(SegmentsOfWidth(d, 5).size(), 1u); // driver 1's cone only
@@ -526,7 +526,7 @@ TEST(SketchGeometry, DegenerateValuesStayFinite) {
     nonsense.AAT = 1e300;
     nonsense.CBAK = true;
     nonsense.CBET = true;
-    nonsense.RGTreiber2 = 2;
+    nonsense.RGTreiber2 = engine::Driver2Mode::ValuesFromList;
     nonsense.CBRK2 = true;
     nonsense.Sd2 = std::numeric_limits<double>::infinity();
     for (const SketchInput& in : {SketchInput{}, nonsense}) {

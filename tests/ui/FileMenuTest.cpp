@@ -495,7 +495,7 @@ void FileMenuTest::driver2TakesSectionLautsprecherOfAnyProject() {
     QTest::mouseClick(choice->itemButton(2), Qt::LeftButton, {},
                       QPoint(8, choice->itemButton(2)->height() / 2));
     QCoreApplication::processEvents();
-    QCOMPARE(program.state().form.RGTreiber2, 2);
+    QCOMPARE(program.state().form.RGTreiber2, engine::Driver2Mode::ValuesFromList);
     const std::string projectName = program.state().ProjectFileName;
     const QString title = program.main().windowTitle();
 
@@ -510,7 +510,7 @@ void FileMenuTest::driver2TakesSectionLautsprecherOfAnyProject() {
     QCOMPARE(program.edit("EditStk2")->text(), QStringLiteral("1"));
     QCOMPARE(program.edit("EditZ1k")->text(), QStringLiteral("9")); // driver 1 untouched
     QCOMPARE(QString::fromStdString(program.state().form.EditZ1k2), QStringLiteral("6"));
-    QCOMPARE(program.state().form.RGTreiber2, 2);
+    QCOMPARE(program.state().form.RGTreiber2, engine::Driver2Mode::ValuesFromList);
     QCOMPARE(program.state().ProjectFileName, projectName);
     QCOMPARE(program.main().windowTitle(), title);
     QCOMPARE(QString::fromStdString(program.state().DriverFileName), bare);
