@@ -1,6 +1,8 @@
 // The main window's model: check, run into the current colour slot, clearing.
 #include "MainWindowState.h"
 
+#include "FieldTable.h"
+#include "FormFields.h"
 #include "SimulationInputBuilder.h"
 
 namespace model {
@@ -9,10 +11,40 @@ MainWindowState::MainWindowState() {
     clearValues();
 }
 
+bool MainWindowState::edit(const std::string& name, const std::string& value) {
+    return FormFields::Set(form, name, value);
+}
+
+bool MainWindowState::formEdited() const {
+    for (const InputField& field : FieldTable::all())
+        if (field.valueText(form) != field.valueText(m_takenIn))
+            return true;
+    return false;
+}
+
+void MainWindowState::formChanged() {
+    m_takenIn = form;
+    for (const auto& observer : m_formObservers)
+        observer();
+}
+
+void MainWindowState::addFormObserver(std::function<void()> observer) {
+    m_formObservers.push_back(std::move(observer));
+}
+
+void MainWindowState::setAxisAutomatic(int row) {
+    const auto r = static_cast<std::size_t>(row);
+    form.CheckListAuto[r] = true;
+    m_takenIn.CheckListAuto[r] = true;
+    for (const auto& observer : m_formObservers)
+        observer();
+}
+
 const CheckResult& MainWindowState::checkVariables() {
     lastCheck = CheckVariables(form);
     InputsValid = lastCheck.InputsValid;
     ProjectSaved = false;
+    formChanged();
     return lastCheck;
 }
 
@@ -38,6 +70,7 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
         form.EditH = result.correctedEditH;
     if (result.rangeForcedAutomatic)
         form.CheckListAuto[8] = true;
+    formChanged();
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FormState.h"
 #include "InputCheck.h"
@@ -29,8 +30,9 @@ struct SlotResults {
 };
 
 // The main window's model: the values of the input controls, what the last input check
-// decided, the four colour slots and the folder and file names. The window copies its
-// widgets into `form` before a check or a run and shows `form` again afterwards.
+// decided, the four colour slots and the folder and file names. It owns the form: the widgets
+// forward every edit into `form` as it happens (`edit`) and show it again whenever the model
+// changes it by itself (observers of `formChanged`). The check and a run read `form` only.
 class MainWindowState {
 public:
     MainWindowState();
@@ -53,14 +55,30 @@ public:
     std::string ProjectFileName;
     std::string DriverFileName;
 
+    // An edit of control `name` on the screen, as text (FormFields); false when the name is
+    // unknown or the value does not fit.
+    bool edit(const std::string& name, const std::string& value);
+    // True when an edit changed a control since the form was last taken in: checked, loaded
+    // or corrected by a run.
+    bool formEdited() const;
+    // Called after the model changed `form` by itself, so that the widgets show it again; the
+    // form counts as taken in from then on. `addFormObserver` adds a listener.
+    void formChanged();
+    void addFormObserver(std::function<void()> observer);
+
+    // Makes axis row `row` automatic, as the labelling does with a range it cannot use; an
+    // edit elsewhere that is not taken in yet stays so.
+    void setAxisAutomatic(int row);
+
     // CheckVariables over `form`: rewrites its texts, keeps the result and the element
-    // arrays, sets InputsValid and clears ProjectSaved.
+    // arrays, sets InputsValid and clears ProjectSaved; then formChanged.
     const CheckResult& checkVariables();
 
     // One run over `form` with the element arrays of the last check, into slot ColourSlot.
     // Stores the slot's rows, FmaxEff and contour, applies the tractrix correction of EditH
     // and re-checks item 8 of CheckListAuto when the manual range was unusable. Writes no
-    // file and does not advance the slot. A refused run changes nothing.
+    // file and does not advance the slot; formChanged when it corrected the form. A refused
+    // run changes nothing.
     engine::SimulationResult simulate(const std::function<void(int)>& progress = {});
     // The same with the solver and the other options of the caller (the command line).
     engine::SimulationResult simulate(const engine::SimulationOptions& options);
@@ -78,6 +96,10 @@ public:
 
     // `folder` joined with `name` by "/".
     static std::string joinPath(const std::string& folder, const std::string& name);
+
+private:
+    FormState m_takenIn; // the form as last checked, loaded or corrected
+    std::vector<std::function<void()>> m_formObservers;
 };
 
 } // namespace model

@@ -62,7 +62,12 @@ private:
     double w(int k) const { return half(m_in.ContourArea[static_cast<size_t>(Clamp(k))]); }
     int px(double x) const { return Trunc((x + m_d.SketchLeft) * m_d.SketchScale); }
     int py(double r, int s) const { return Trunc((m_d.SketchMid - s * r) * m_d.SketchScale); }
-    bool rearLoaded() const { return m_in.CBTyp != 0; }
+    // A type that names no item is drawn as a rear-loaded horn.
+    bool rearLoaded() const { return m_in.CBTyp != engine::HornType::FrontLoaded; }
+    // Driver 2 is drawn when it takes part ("As driver 1" or "Values from list").
+    bool driver2TakesPart() const { return engine::ItemIndex(m_in.RGTreiber2) > 0; }
+    // Its space is kept for any choice but "Without", a radio group without selection too.
+    bool driver2Chosen() const { return m_in.RGTreiber2 != engine::Driver2Mode::Without; }
 
     void element(double h, double x) {
         m_d.SketchLeft = std::max(m_d.SketchLeft, h - x);
@@ -104,9 +109,9 @@ void Sketcher::run() {
         absorberChamber();
     if (m_in.CBET)
         extraTunnel();
-    if (m_in.RGTreiber2 > 0)
+    if (driver2TakesPart())
         driver2();
-    if (m_in.CBRK2 && m_in.RGTreiber2 != 0)
+    if (m_in.CBRK2 && driver2Chosen())
         rearChamber2();
 }
 
@@ -120,14 +125,14 @@ void Sketcher::chamberSections() {
     }
     if (m_in.LRK == 0) {
         m_d.RKArea = m_d.VKArea;
-        if (m_in.CBTyp == 0)
+        if (m_in.CBTyp == engine::HornType::FrontLoaded)
             m_d.notices.push_back({"Notice", "LRC is 0!"});
     } else {
         m_d.RKArea = m_in.VRK / m_in.LRK;
     }
     m_d.RK2Face = m_in.RK2Face;
     m_d.RK2Depth = m_in.RK2Depth;
-    if (m_in.CBRK2 && m_in.RGTreiber2 != 0) {
+    if (m_in.CBRK2 && driver2Chosen()) {
         const double PF = m_in.PositionFactor;
         m_d.RK2Face = std::max(m_in.Sd2, std::pow(std::sqrt(PF) * m_in.VRK2, 2.0 / 3.0));
         m_d.RK2Depth = std::sqrt(m_d.RK2Face / PF);
@@ -142,7 +147,7 @@ void Sketcher::extents() {
     element(half(m_in.AAT), m_in.xAK);
     element(half(m_in.AKFace), m_in.xAK);
     element(half(m_in.AET), m_in.xET);
-    if (m_in.RGTreiber2 != 0)
+    if (driver2Chosen())
         element(half(m_in.Sd2), m_in.xT2);
     element(half(m_d.RK2Face), m_in.xT2);
     height(half(m_in.AT));

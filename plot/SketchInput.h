@@ -28,8 +28,8 @@ struct SketchInput {
 
     // Controls read while drawing.
     double EditLvk = 0; // the number EditLvk now holds
-    int CBTyp = 0;      // 0 front-loaded, otherwise rear-loaded
-    int RGTreiber2 = 0; // 0 "Without"
+    engine::HornType CBTyp = engine::HornType::FrontLoaded;
+    engine::Driver2Mode RGTreiber2 = engine::Driver2Mode::Without;
     bool CBRK2 = false;
     bool CBMundGeschl = false;
     bool CBAK = false, CBAKSkizzeOben = true;

@@ -1,11 +1,46 @@
 // The English texts that Translate puts in place at start-up, in the order they are set.
 #include "EnglishTexts.h"
 
+#include "FieldTable.h"
+
 namespace ui {
 
+namespace {
+
+using P = TextProperty;
+
+// The texts of the input controls, from the field table: captions, hints, list items, the
+// item a list shows at start-up and the captions of the option cells.
+void addControlTexts(std::vector<TextRow>& rows) {
+    for (const model::InputField& f : model::FieldTable::all()) {
+        const char* target = f.widget.c_str();
+        switch (f.kind) {
+        case model::FieldKind::ListCheck:
+            rows.push_back({target, P::Item, f.column, 0, f.caption});
+            continue;
+        case model::FieldKind::GridCell:
+            if (*f.caption)
+                rows.push_back({target, P::Cell, 0, f.row, f.caption});
+            continue;
+        default:
+            break;
+        }
+        if (*f.caption)
+            rows.push_back({target, P::Caption, 0, 0, f.caption});
+        if (*f.hint)
+            rows.push_back({target, P::Hint, 0, 0, f.hint});
+        for (size_t i = 0; i < f.items.size(); ++i)
+            rows.push_back({target, P::Item, static_cast<int>(i), 0, f.items[i]});
+        if (f.kind == model::FieldKind::ComboBox)
+            rows.push_back({target, P::ShownItem, std::stoi(f.start), 0, ""});
+    }
+}
+
+} // namespace
+
 const std::vector<TextRow>& EnglishTexts() {
-    using P = TextProperty;
-    static const std::vector<TextRow> rows = {
+    static const std::vector<TextRow> rows = [] {
+        std::vector<TextRow> t = {
         // Main menu.
         {"Datei1", P::Caption, 0, 0, "&File"},
         {"DateiNeu", P::Caption, 0, 0, "&New"},
@@ -56,46 +91,9 @@ const std::vector<TextRow>& EnglishTexts() {
         {"BtnTreiber1Oeffnen", P::Caption, 0, 0, "Open driver 1"},
         {"BtnTreiber2Oeffnen", P::Caption, 0, 0, "Open driver 2"},
         {"Label23", P::Caption, 0, 0, "Pieces"},
-        {"EditRdc", P::Hint, 0, 0, "Voice coil DC-resistance"},
-        {"Editfs", P::Hint, 0, 0, "Free air resonance"},
-        {"EditQes", P::Hint, 0, 0, "Electrical Q-factor"},
-        {"EditQms", P::Hint, 0, 0, "Mechanical Q-factor"},
-        {"EditVas", P::Hint, 0, 0, "Equivalent volume"},
-        {"EditPmax", P::Hint, 0, 0, "Power handling"},
-        {"EditSd", P::Hint, 0, 0, "Cone area"},
-        {"EditZ1k", P::Hint, 0, 0, "El. impedance @ 1 kHz"},
-        {"EditZ10k", P::Hint, 0, 0, "El. impedance @ 10 kHz"},
-        {"EditXmax", P::Hint, 0, 0, "Linear excursion"},
-        {"EditStk", P::Hint, 0, 0, "Number driver 1"},
-        {"EditStk2", P::Hint, 0, 0, "Number driver 2"},
         {"LabelUe", P::Caption, 0, 0, "Vin"},
-        {"EditUe", P::Hint, 0, 0, "Input voltage"},
-        {"EditLSInfo", P::Hint, 0, 0, "Info Driver"},
-        {"RGTreiber2", P::Caption, 0, 0, "Driver 2"},
-        {"RGTreiber2", P::Item, 0, 0, "Without"},
-        {"RGTreiber2", P::Item, 1, 0, "As driver 1"},
-        {"RGTreiber2", P::Item, 2, 0, "Values from list"},
-        {"CBumdrehen", P::Caption, 0, 0, "Turn over"},
         // Horn page.
-        {"CBKontur", P::Hint, 0, 0, "Contour"},
-        {"CBKontur", P::Item, 0, 0, "Parabolic"},
-        {"CBKontur", P::Item, 1, 0, "Conical"},
-        {"CBKontur", P::Item, 2, 0, "Exponential"},
-        {"CBKontur", P::Item, 3, 0, "Hyperbolic"},
-        {"CBKontur", P::Item, 4, 0, "Octo-hyperbolic"},
-        {"CBKontur", P::Item, 5, 0, "Geometric"},
-        {"CBKontur", P::Item, 6, 0, "Tractrix"},
-        {"CBKontur", P::ShownItem, 0, 0, ""},
         {"Label48", P::Caption, 0, 0, "AT"},
-        {"EditAh", P::Hint, 0, 0, "Throat area"},
-        {"Editl1", P::Hint, 0, 0, "Horn length"},
-        {"EditH", P::Hint, 0, 0, "Mouth height"},
-        {"EditB", P::Hint, 0, 0, "Mouth width"},
-        {"EditBeta1", P::Hint, 0, 0, "Damping at throat"},
-        {"EditBeta2", P::Hint, 0, 0, "Damping at mouth"},
-        {"CBTyp", P::Hint, 0, 0, "Horn type"},
-        {"CBMundGeschl", P::Caption, 0, 0, "Mouth closed"},
-        {"CBMundGeschl", P::Hint, 0, 0, "Horn mouth closed"},
         {"Label28", P::Caption, 0, 0, "VFC"},
         {"Label29", P::Caption, 0, 0, "LFC"},
         {"Label31", P::Caption, 0, 0, "ßFC"},
@@ -104,82 +102,30 @@ const std::vector<TextRow>& EnglishTexts() {
         {"Label45", P::Caption, 0, 0, "LRC"},
         {"LabelBrk", P::Caption, 0, 0, "ßRC"},
         {"GroupBox6", P::Caption, 0, 0, "Front-/Rear-chamber"},
-        {"EditVvk", P::Hint, 0, 0, "Volume of front chamber"},
-        {"EditLvk", P::Hint, 0, 0, "Length of front chamber"},
-        {"EditBvk", P::Hint, 0, 0, "Damping of front chamber"},
-        {"EditxT1", P::Hint, 0, 0, "Position driver1"},
-        {"EditVrk", P::Hint, 0, 0, "Volume of rear chamber"},
-        {"EditLrk", P::Hint, 0, 0, "Length of rear chamber"},
-        {"EditBrk", P::Hint, 0, 0, "Damping of rear chamber"},
-        {"EditAbr", P::Hint, 0, 0, "Area of bassreflex port"},
-        {"Editfbr", P::Hint, 0, 0, "Bassreflex frequency of rear chamber"},
-        {"EditBbr", P::Hint, 0, 0, "Damping of bassreflex port"},
         {"GroupBox2", P::Caption, 0, 0, "Absorber chamber"},
         {"LabelBAK", P::Caption, 0, 0, "ßAC"},
         {"LabelfAK", P::Caption, 0, 0, "fAC"},
         {"LabelxAK", P::Caption, 0, 0, "xAC"},
         {"LabelVAK", P::Caption, 0, 0, "VAC"},
-        {"CBAK", P::Caption, 0, 0, "with AC"},
-        {"CBAK", P::Hint, 0, 0, "With/without absorber chamber"},
-        {"CBAKSkizzeOben", P::Caption, 0, 0, "Sketch top"},
-        {"EditVAK", P::Hint, 0, 0, "Volume of absorber chamber"},
-        {"EditAAT", P::Hint, 0, 0, "Area of absorber chamber tunnel"},
-        {"EditfAK", P::Hint, 0, 0, "Resonance frequency of absorber chamber"},
-        {"EditBAK", P::Hint, 0, 0, "Damping of absorber chamber"},
-        {"EditxAK", P::Hint, 0, 0, "Position absorber chamber"},
         {"GroupBox8", P::Caption, 0, 0, "Driver2/Rear-ch.2"},
         {"Label39", P::Caption, 0, 0, "xD2"},
         {"Label52", P::Caption, 0, 0, "VRC2"},
-        {"CBRK2", P::Caption, 0, 0, "with RC2"},
-        {"CBRK2", P::Hint, 0, 0, "With/without rear chamber 2"},
-        {"CBT2SkizzeOben", P::Caption, 0, 0, "Sketch top"},
-        {"EditVrk2", P::Hint, 0, 0, "Volume of rear chamber 2"},
-        {"EditxT2", P::Hint, 0, 0, "Position driver2"},
         {"GroupBox3", P::Caption, 0, 0, "Extra tunnel"},
-        {"CBET", P::Caption, 0, 0, "with ET"},
-        {"CBET", P::Hint, 0, 0, "With/without extra tunnel"},
-        {"CBETSkizzeOben", P::Caption, 0, 0, "Sketch top"},
-        {"EditAET", P::Hint, 0, 0, "Area of extra tunnel"},
-        {"EditLET", P::Hint, 0, 0, "Length of extra tunnel"},
-        {"EditBET", P::Hint, 0, 0, "Damping of extra tunnel"},
-        {"EditxET", P::Hint, 0, 0, "Position extra tunnel"},
         {"GroupBox4", P::Caption, 0, 0, "Position"},
         {"LabelAbst", P::Caption, 0, 0, "Distance"},
-        {"CBPosi", P::Item, 0, 0, "Free"},
-        {"CBPosi", P::Item, 1, 0, "Floor"},
-        {"CBPosi", P::Item, 2, 0, "Half space"},
-        {"CBPosi", P::Item, 3, 0, "Floor + wall"},
-        {"CBPosi", P::Item, 4, 0, "Corner"},
-        {"CBPosi", P::ShownItem, 2, 0, ""},
-        {"EditAbst", P::Hint, 0, 0, "Distance mic->horn mouth"},
-        {"EditdL", P::Hint, 0, 0, "Difference length"},
-        {"EditdL2", P::Hint, 0, 0, "Difference length"},
-        {"EditInfo", P::Hint, 0, 0, "Project info"},
         // Crossover page.
         {"FWTab", P::Caption, 0, 0, "&Crossover"},
         {"FWTab", P::Hint, 0, 0, "Crossover"},
-        {"CBohneFW", P::Caption, 0, 0, "Ignore Crossover"},
         {"ImageTreiber1", P::Hint, 0, 0, "Driver 1"},
         {"ImageTreiber2", P::Hint, 0, 0, "Driver 2"},
         // Axes page.
         {"AchsenTab", P::Caption, 0, 0, "&Axes"},
         {"AchsenTab", P::Hint, 0, 0, "Axes"},
-        {"CheckListAuto", P::Item, 0, 0, "Sound pressure level [dB]"},
-        {"CheckListAuto", P::Item, 1, 0, "Electrical impedance [Ohms]"},
-        {"CheckListAuto", P::Item, 2, 0, "Cone amplitude [mm]"},
-        {"CheckListAuto", P::Item, 3, 0, "Linear maximum SPL [dB]"},
-        {"CheckListAuto", P::Item, 4, 0, "Power for maximum linear SPL [W]"},
-        {"CheckListAuto", P::Item, 5, 0, "Radiation impedance of the cone"},
-        {"CheckListAuto", P::Item, 6, 0, "-"},
-        {"CheckListAuto", P::Item, 7, 0, "Frequency axis [Hz]"},
-        {"CheckListAuto", P::Item, 8, 0, "Simulation Frequency range [Hz]"},
-        {"CBAmplTreiber2", P::Caption, 0, 0, "Driver 2"},
-        {"CBPmaxTreiber2", P::Caption, 0, 0, "Driver 2"},
         {"BtnRefresh", P::Caption, 0, 0, "Refresh"},
-        {"OptionGrid", P::Cell, 0, 0, "Frequency solution [points]"},
-        {"OptionGrid", P::Cell, 0, 1, "Contour solution [points]"},
-        {"OptionGrid", P::Cell, 0, 2, "Line width [pixel]"},
-    };
+        };
+        addControlTexts(t);
+        return t;
+    }();
     return rows;
 }
 

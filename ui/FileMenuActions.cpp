@@ -161,7 +161,7 @@ void FileMenuActions::openDriver1() {
     state.DriverFileName = utf8(chosen);
     takeInWidgets();
     files::ProjectFile::LoadDriver1Values(state.DriverFileName, state.form);
-    m_main.binding().show(state.form);
+    state.formChanged();
     // The folder of a driver-1 file is not remembered.
     m_main.CheckVariables();
 }
@@ -179,7 +179,7 @@ void FileMenuActions::openDriver2() {
     state.DriverFileName = utf8(chosen);
     takeInWidgets();
     files::ProjectFile::LoadDriver2Values(state.DriverFileName, state.form);
-    m_main.binding().show(state.form);
+    state.formChanged();
     rememberFolder(chosen);
     m_main.CheckVariables();
 }
@@ -207,7 +207,7 @@ void FileMenuActions::showCaption() {
 }
 
 void FileMenuActions::takeInWidgets() {
-    m_main.binding().collect(m_main.state().form);
+    m_main.binding().commitPendingEdits();
 }
 
 QString FileMenuActions::documentsNewFile() const {

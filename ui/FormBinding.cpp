@@ -1,4 +1,4 @@
-// Ties the input controls of the main window to a FormState by their control names.
+// Ties the input controls of the main window to the model by the field table's names.
 #include "FormBinding.h"
 
 #include <QApplication>
@@ -6,8 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 
-#include "FormFields.h"
+#include "FieldTable.h"
 #include "RadioGroup.h"
 #include "StringGrid.h"
 
@@ -15,37 +16,63 @@ namespace ui {
 
 namespace {
 
-// "FWGrid[3,1]" → base "FWGrid", first 3, second 1; "CheckListAuto[4]" → first 4.
-struct IndexedName {
-    QString base;
-    int first = -1;
-    int second = -1;
-};
-
-IndexedName splitName(const std::string& control) {
-    IndexedName out;
-    const QString name = QString::fromStdString(control);
-    const int open = name.indexOf(QLatin1Char('['));
-    if (open < 0 || !name.endsWith(QLatin1Char(']'))) {
-        out.base = name;
-        return out;
-    }
-    out.base = name.left(open);
-    const QStringList parts = name.mid(open + 1, name.size() - open - 2).split(QLatin1Char(','));
-    out.first = parts.value(0).toInt();
-    out.second = parts.size() > 1 ? parts[1].toInt() : -1;
-    return out;
-}
+// The grids whose cells are fields.
+const char* const CellGrids[] = {"FWGrid", "MinMaxGrid", "OptionGrid"};
 
 } // namespace
 
-FormBinding::FormBinding(QWidget* root) {
+FormBinding::FormBinding(QWidget* root, model::MainWindowState& state)
+    : QObject(root), m_state(state) {
     for (QWidget* child : root->findChildren<QWidget*>())
         if (!child->objectName().isEmpty() && !m_widgets.contains(child->objectName()))
             m_widgets.insert(child->objectName(), child);
-    const model::FormState defaults;
-    for (const auto& [name, value] : model::FormFields::List(defaults))
-        m_names.push_back(name);
+    QSet<QWidget*> bound;
+    for (const model::InputField& field : model::FieldTable::all())
+        if (QWidget* w = widget(field.widget); w && !bound.contains(w)) {
+            bound.insert(w);
+            connectWidget(w);
+        }
+    m_state.addFormObserver([this] { show(m_state.form); });
+}
+
+void FormBinding::connectWidget(QWidget* w) {
+    const QString name = w->objectName();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, name](const QString& text) { forward(name, -1, -1, text); });
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
+            forward(name, -1, -1, on ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, name](int index) { forward(name, -1, -1, QString::number(index)); });
+    } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+        connect(group, &RadioGroup::itemIndexChanged, this,
+                [this, name](int index) { forward(name, -1, -1, QString::number(index)); });
+    } else if (auto* grid = qobject_cast<StringGrid*>(w)) {
+        // QTableWidget counts (row, column); the grid's cells are [column, row].
+        connect(grid, &QTableWidget::cellChanged, this, [this, name, grid](int row, int column) {
+            forward(name, column, row, grid->cell(column, row));
+        });
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        connect(list, &QListWidget::itemChanged, this, [this, name, list](QListWidgetItem* item) {
+            forward(name, list->row(item), -1,
+                    item->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+    }
+}
+
+void FormBinding::forward(const QString& name, int column, int row, const QString& value) {
+    if (m_showing)
+        return;
+    QString control = name;
+    if (column >= 0 && row >= 0)
+        control += QStringLiteral("[%1,%2]").arg(column).arg(row);
+    else if (column >= 0)
+        control += QStringLiteral("[%1]").arg(column);
+    // Cells that are no field (the grids' labels) are not part of the form.
+    m_state.edit(control.toStdString(), value.toStdString());
 }
 
 QWidget* FormBinding::widget(const QString& name) const {
@@ -62,44 +89,21 @@ QWidget* FormBinding::widget(const char* name) const {
 
 std::vector<std::string> FormBinding::unboundNames() const {
     std::vector<std::string> missing;
-    for (const std::string& name : m_names) {
-        const IndexedName n = splitName(name);
-        QWidget* w = widget(n.base);
+    for (const model::InputField& field : model::FieldTable::all()) {
+        QWidget* w = widget(field.widget);
         bool bound = w != nullptr;
         if (auto* grid = qobject_cast<StringGrid*>(w))
-            bound = n.first < grid->columnCount() && n.second < grid->rowCount();
+            bound = field.column < grid->columnCount() && field.row < grid->rowCount();
         else if (auto* list = qobject_cast<QListWidget*>(w))
-            bound = n.first < list->count();
+            bound = field.column < list->count();
         if (!bound)
-            missing.push_back(name);
+            missing.push_back(field.name);
     }
     return missing;
 }
 
-QString FormBinding::valueOf(const std::string& control) const {
-    const IndexedName n = splitName(control);
-    QWidget* w = widget(n.base);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* box = qobject_cast<QCheckBox*>(w))
-        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return QString::number(combo->currentIndex());
-    if (auto* group = qobject_cast<RadioGroup*>(w))
-        return QString::number(group->itemIndex());
-    if (auto* grid = qobject_cast<StringGrid*>(w))
-        return grid->cell(n.first, n.second);
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
-        const QListWidgetItem* item = list->item(n.first);
-        return item && item->checkState() == Qt::Checked ? QStringLiteral("1")
-                                                         : QStringLiteral("0");
-    }
-    return {};
-}
-
-void FormBinding::setValue(const std::string& control, const QString& value) const {
-    const IndexedName n = splitName(control);
-    QWidget* w = widget(n.base);
+void FormBinding::setValue(const model::InputField& field, const QString& value) const {
+    QWidget* w = widget(field.widget);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text() != value) {
             edit->setText(value);
@@ -114,26 +118,39 @@ void FormBinding::setValue(const std::string& control, const QString& value) con
     } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
         group->setItemIndex(value.toInt());
     } else if (auto* grid = qobject_cast<StringGrid*>(w)) {
-        grid->setCell(n.first, n.second, value);
+        grid->setCell(field.column, field.row, value);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        if (QListWidgetItem* item = list->item(n.first))
+        if (QListWidgetItem* item = list->item(field.column))
             item->setCheckState(value == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
     }
 }
 
-void FormBinding::collect(model::FormState& state) const {
-    for (const QString& gridName :
-         {QStringLiteral("FWGrid"), QStringLiteral("MinMaxGrid"), QStringLiteral("OptionGrid")})
-        if (auto* grid = qobject_cast<StringGrid*>(widget(gridName)))
+void FormBinding::commitPendingEdits() const {
+    for (const char* name : CellGrids)
+        if (auto* grid = qobject_cast<StringGrid*>(widget(name)))
             grid->commitPendingEdit();
-    for (const std::string& name : m_names)
-        if (widget(splitName(name).base))
-            model::FormFields::Set(state, name, valueOf(name).toStdString());
 }
 
-void FormBinding::show(const model::FormState& state) const {
-    for (const auto& [name, value] : model::FormFields::List(state))
-        setValue(name, QString::fromStdString(value));
+void FormBinding::show(const model::FormState& state) {
+    {
+        const QScopedValueRollback<bool> showing(m_showing, true);
+        for (const model::InputField& field : model::FieldTable::all())
+            setValue(field, QString::fromStdString(field.valueText(state)));
+    }
+    // A widget that cannot show a value (an item index beyond its list) keeps what it shows;
+    // the model takes that over, as an edit would.
+    for (const model::InputField& field : model::FieldTable::all()) {
+        QWidget* w = widget(field.widget);
+        int shown = 0;
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            shown = combo->currentIndex();
+        else if (auto* group = qobject_cast<RadioGroup*>(w))
+            shown = group->itemIndex();
+        else
+            continue;
+        if (field.isChoice() && field.itemOf(m_state.form) != shown)
+            field.setItem(m_state.form, shown);
+    }
 }
 
 void FormBinding::showLooks(const model::CheckResult& check) const {

@@ -1,35 +1,44 @@
-// Ties the input controls of the main window to a FormState by their control names.
+// Ties the input controls of the main window to the model by the field table's names.
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "FormState.h"
 #include "InputCheck.h"
+#include "MainWindowState.h"
 
 class QWidget;
 
+namespace model {
+struct InputField;
+}
+
 namespace ui {
 
-// Copies values between the widgets and a FormState (through model::FormFields, so every
-// control the model knows is bound by its name) and shows what the input check decided.
-class FormBinding {
+// Every field of the table is bound to the child widget of its name: an edit on the screen
+// goes into the model as it happens, and the widgets show the form again whenever the model
+// changes it. The binding also shows what the input check decided (looks, enabled states,
+// hints).
+class FormBinding : public QObject {
 public:
-    // Indexes the named child widgets of `root`.
-    explicit FormBinding(QWidget* root);
+    // Indexes the named child widgets of `root` and binds them to `state`'s form.
+    FormBinding(QWidget* root, model::MainWindowState& state);
 
     QWidget* widget(const QString& name) const;
     QWidget* widget(const std::string& name) const;
     QWidget* widget(const char* name) const;
-    // Control names of FormFields that have no widget (an empty list when all are bound).
+    // Control names of the field table that have no widget (an empty list when all are bound).
     std::vector<std::string> unboundNames() const;
 
-    // Widgets → state (texts as typed, check states, item indexes, cells).
-    void collect(model::FormState& state) const;
-    // State → widgets; widgets already showing a value are left untouched.
-    void show(const model::FormState& state) const;
+    // Hands the text of an open grid cell editor to its cell, and so to the model (a run or
+    // a save must see what was typed).
+    void commitPendingEdits() const;
+    // The form into the widgets; widgets already showing a value are left untouched.
+    void show(const model::FormState& state);
 
     // White for active, button face for inactive edit boxes; the enabled states.
     void showLooks(const model::CheckResult& check) const;
@@ -39,11 +48,14 @@ public:
     void readHints(std::map<std::string, std::string>& hints) const;
 
 private:
-    QString valueOf(const std::string& control) const;
-    void setValue(const std::string& control, const QString& value) const;
+    void connectWidget(QWidget* widget);
+    // An edit on the screen: the field of widget `name` at [column, row] takes `value`.
+    void forward(const QString& name, int column, int row, const QString& value);
+    void setValue(const model::InputField& field, const QString& value) const;
 
+    model::MainWindowState& m_state;
     QHash<QString, QWidget*> m_widgets;
-    std::vector<std::string> m_names; // every control name of FormFields
+    bool m_showing = false; // the binding itself is changing the widgets
 };
 
 } // namespace ui

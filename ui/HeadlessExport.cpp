@@ -125,7 +125,7 @@ HeadlessExport::Outcome exportWith(const std::vector<std::string>& projects,
                 return failed("could not open " + project);
         }
         if (adjust) {
-            main.binding().collect(main.state().form);
+            main.binding().commitPendingEdits();
             if (!adjust(main.state().form))
                 return failed("");
             main.showForm();

@@ -278,8 +278,7 @@ files::HtmlExport::Texts HtmlExportAction::pageTexts() const {
     auto hint = [&read](const char* target) { return read(target, TextProperty::Hint); };
 
     files::HtmlExport::Texts t;
-    if (auto* info = qobject_cast<QLineEdit*>(m_main.binding().widget("EditInfo")))
-        t.info = utf8(info->text());
+    t.info = m_main.state().form.EditInfo;
     t.dateTime = utf8(exportDateTime());
     t.projectFileName = m_main.state().ProjectFileName;
     t.sketch = caption("SkizzeForm");

@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <clocale>
 #include <exception>
 
 #include "AboutBox.h"
@@ -35,6 +34,7 @@
 #include "CurveGeometry.h"
 #include "DriverPage.h"
 #include "EnglishTexts.h"
+#include "FieldTable.h"
 #include "FileMenuActions.h"
 #include "FormBinding.h"
 #include "HornPage.h"
@@ -60,30 +60,6 @@ namespace {
 
 constexpr int ClientWidth = 559;
 constexpr int ClientHeight = 425;
-
-// Controls whose losing the focus runs the input check.
-const char* const CheckedOnLeave[] = {
-    "Editfs",    "EditQes",  "EditQms",  "EditVas",   "EditPmax",  "EditSd",    "EditZ1k",
-    "EditZ10k",  "EditXmax", "EditStk",  "EditUe",    "EditRdc",   "EditRdc2",  "Editfs2",
-    "EditQes2",  "EditQms2", "EditVas2", "EditPmax2", "EditSd2",   "EditZ1k2",  "EditZ10k2",
-    "EditXmax2", "EditStk2", "EditVAK",  "EditfAK",   "EditAAT",   "EditBAK",   "EditxAK",
-    "EditVvk",   "EditLvk",  "EditBvk",  "EditVrk",   "EditLrk",   "EditBrk",   "Editfbr",
-    "EditAbr",   "EditBbr",  "EditAh",   "Editl1",    "EditBeta1", "EditBeta2", "EditH",
-    "EditB",     "CBKontur", "EditxT1",  "CBTyp",     "EditVrk2",  "EditxT2",   "EditLET",
-    "EditxET",   "EditAET",  "EditBET",  "EditAbst",  "EditdL",    "EditdL2",   "EditdLET",
-    "FWGrid",
-};
-
-// Check boxes whose click runs the input check (the radio group RGTreiber2 too).
-const char* const CheckedOnClick[] = {"CBumdrehen", "CBAK", "CBMundGeschl", "CBRK2", "CBET"};
-
-// Driver 2's edit boxes take the hints of driver 1's at start-up.
-const std::pair<const char*, const char*> CopiedHints[] = {
-    {"EditRdc", "EditRdc2"},   {"Editfs", "Editfs2"},         {"EditQes", "EditQes2"},
-    {"EditQms", "EditQms2"},   {"EditVas", "EditVas2"},       {"EditPmax", "EditPmax2"},
-    {"EditSd", "EditSd2"},     {"EditZ1k", "EditZ1k2"},       {"EditZ10k", "EditZ10k2"},
-    {"EditXmax", "EditXmax2"}, {"EditLSInfo", "EditLSInfo2"},
-};
 
 // Menu entries whose work comes later: the HTML export.
 const char* const WaitingActions[] = {"HTMLExport1"};
@@ -112,8 +88,8 @@ QIcon clearIcon() {
 MainWindow::MainWindow(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer& viewer,
                        QWidget* parent)
     : QMainWindow(parent), m_boxes(boxes) {
-    // "." is the decimal separator of every conversion, whatever the user's settings.
-    std::setlocale(LC_NUMERIC, "C");
+    // "." is the decimal separator of every number the widgets show, whatever the user's
+    // settings.
     QLocale::setDefault(QLocale::c());
 
     setObjectName(QStringLiteral("MainForm"));
@@ -139,7 +115,7 @@ MainWindow::MainWindow(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer&
     m_pages->addTab(buildAxesPage(m_pages), QString());
     buildBottomStrip(client);
 
-    m_binding = std::make_unique<FormBinding>(this);
+    m_binding = new FormBinding(this, m_state);
     m_binding->show(m_state.form);
     if (auto* type = qobject_cast<QComboBox*>(m_binding->widget("CBTyp"));
         type && type->currentIndex() < 0)
@@ -192,15 +168,22 @@ void MainWindow::buildBottomStrip(QWidget* client) {
 }
 
 void MainWindow::connectControls() {
-    for (const char* name : CheckedOnLeave)
-        if (QWidget* w = m_binding->widget(QLatin1String(name)))
+    QSet<QWidget*> clicked;
+    for (const model::InputField& field : model::FieldTable::all()) {
+        QWidget* w = m_binding->widget(field.widget);
+        if (!w)
+            continue;
+        if (field.trigger == model::CheckTrigger::OnLeave)
             m_checkOnLeave.insert(w);
-    connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
-    for (const char* name : CheckedOnClick)
-        if (auto* box = qobject_cast<QCheckBox*>(m_binding->widget(QLatin1String(name))))
+        if (field.trigger != model::CheckTrigger::OnClick || clicked.contains(w))
+            continue;
+        clicked.insert(w);
+        if (auto* box = qobject_cast<QCheckBox*>(w))
             connect(box, &QCheckBox::clicked, this, [this] { CheckVariables(); });
-    if (auto* group = qobject_cast<RadioGroup*>(m_binding->widget("RGTreiber2")))
-        connect(group, &RadioGroup::itemClicked, this, [this] { CheckVariables(); });
+        else if (auto* group = qobject_cast<RadioGroup*>(w))
+            connect(group, &RadioGroup::itemClicked, this, [this] { CheckVariables(); });
+    }
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
 
     connect(m_start, &QPushButton::clicked, this, &MainWindow::start);
     connect(m_clear, &QToolButton::clicked, this, &MainWindow::clearPlots);
@@ -280,9 +263,6 @@ void MainWindow::formShow() {
     m_clear->setEnabled(false);
     m_refresh->setEnabled(false);
 
-    for (const auto& [from, to] : CopiedHints)
-        m_binding->widget(QLatin1String(to))
-            ->setToolTip(m_binding->widget(QLatin1String(from))->toolTip());
     m_binding->readHints(m_state.form.hints);
 
     setUpCrossoverGrid(m_pages->widget(2));
@@ -290,7 +270,7 @@ void MainWindow::formShow() {
     for (auto& column : m_state.form.MinMaxGrid)
         column.fill("0");
     m_state.form.CheckListAuto.fill(true);
-    m_binding->show(m_state.form);
+    m_state.formChanged();
     m_state.ProjectSaved = true;
 
     if (m_windows.phia)
@@ -332,9 +312,8 @@ void MainWindow::CheckVariables() {
     if (m_checking)
         return;
     QScopedValueRollback<bool> guard(m_checking, true);
-    m_binding->collect(m_state.form);
+    m_binding->commitPendingEdits();
     const model::CheckResult check = m_state.checkVariables();
-    m_binding->show(m_state.form);
     m_binding->showLooks(check);
     m_binding->showHints(m_state.form.hints);
     for (const model::CheckMessage& message : check.messages) {
@@ -397,9 +376,8 @@ void MainWindow::onFocusChanged(QWidget* old, QWidget* now) {
 }
 
 bool MainWindow::formEdited() const {
-    model::FormState shown = m_state.form;
-    m_binding->collect(shown);
-    return !(shown == m_state.form);
+    m_binding->commitPendingEdits();
+    return m_state.formEdited();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -462,9 +440,6 @@ void MainWindow::Simulate() {
         m_tableFailureReported = true;
         m_boxes.inform(this, QStringLiteral("Notice"), QString::fromStdString(writeError));
     }
-    // The tractrix correction of EditH and a range item re-checked by the run.
-    m_binding->show(m_state.form);
-
     if (result.pointCount >= 2)
         DrawGraphs();
     else
@@ -528,22 +503,16 @@ void MainWindow::NewGrids() {
 }
 
 void MainWindow::DrawGraphs() {
-    // The axes tab as it is shown: the labelling reads its cells as they stand, while the
-    // other controls are taken in only by their check.
-    model::FormState shown = m_state.form;
-    m_binding->collect(shown);
+    // The labelling reads the axes' cells as they stand, checked or not.
+    m_binding->commitPendingEdits();
+    const model::FormState shown = m_state.form;
     const plot::DrawGraphsData drawing = plot::PrepareDrawGraphs(m_state, shown);
     m_state.AxisMin = drawing.labelling.AxisMin;
     m_state.AxisMax = drawing.labelling.AxisMax;
     // A row whose minimum is not below its maximum is automatic from now on.
-    auto* autoList = qobject_cast<QListWidget*>(m_binding->widget("CheckListAuto"));
-    for (int row = 0; row < plot::AxisRowCount; ++row) {
-        if (!drawing.labelling.CheckListAuto[row] || shown.CheckListAuto[row])
-            continue;
-        m_state.form.CheckListAuto[row] = true;
-        if (autoList && row < autoList->count())
-            autoList->item(row)->setCheckState(Qt::Checked);
-    }
+    for (int row = 0; row < plot::AxisRowCount; ++row)
+        if (drawing.labelling.CheckListAuto[row] && !shown.CheckListAuto[row])
+            m_state.setAxisAutomatic(row);
 
     m_progress->setValue(100);
     m_progress->repaint();
@@ -577,11 +546,10 @@ void MainWindow::DrawSketch() {
     if (!m_windows.skizze)
         return;
     // The controls as they stand now, the contour of slot ColourSlot.
-    model::FormState shown = m_state.form;
-    m_binding->collect(shown);
+    m_binding->commitPendingEdits();
     const auto slot = static_cast<std::size_t>(m_state.ColourSlot);
     m_windows.skizze->DrawSketch(
-        m_state.slotResults[slot].ContourArea, shown,
+        m_state.slotResults[slot].ContourArea, m_state.form,
         [this](const std::vector<engine::Notice>& notices) { showNotices(notices); });
 }
 
@@ -645,12 +613,12 @@ void MainWindow::applyLoadedWindowGeometry() {
         window->move(g.left, g.top);
         if (key == std::string_view("Param"))
             continue; // its state is not stored
-        if (g.state == 1) {
+        if (g.state == model::WindowState::Minimised) {
             // A window manager may restore an iconified window that is moved; it is
             // minimised again once that has happened.
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->showMinimized();
-        } else if (g.state == 2)
+        } else if (g.state == model::WindowState::Maximised)
             window->showMaximized();
         else
             window->showNormal();
@@ -671,9 +639,9 @@ void MainWindow::captureWindowGeometry() {
         model::WindowGeometry& g = m_state.form.windows[key];
         const QRect outer = window->frameGeometry();
         g = {outer.left(), outer.top(), outer.height(), outer.width(),
-             window->isMinimized()   ? 1
-             : window->isMaximized() ? 2
-                                     : 0};
+             window->isMinimized()   ? model::WindowState::Minimised
+             : window->isMaximized() ? model::WindowState::Maximised
+                                     : model::WindowState::Normal};
     }
     model::WindowGeometry& main = m_state.form.windows["Main"];
     main.left = frameGeometry().left();
@@ -681,12 +649,12 @@ void MainWindow::captureWindowGeometry() {
 }
 
 void MainWindow::showForm() {
-    m_binding->show(m_state.form);
+    m_state.formChanged();
     applyLoadedWindowGeometry();
 }
 
 bool MainWindow::saveProject() {
-    m_binding->collect(m_state.form);
+    m_binding->commitPendingEdits();
     captureWindowGeometry();
     const QString path = QString::fromStdString(m_state.ProjectFileName);
     QDir().mkpath(QFileInfo(path).absolutePath());

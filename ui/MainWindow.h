@@ -30,8 +30,8 @@ class MessageBoxes;
 class PlotWindow;
 
 // Holds no values of its own: the inputs, the check outcome, the colour slots and the
-// folders live in a model::MainWindowState; the widgets show it. Every control carries the
-// name of the form as its object name.
+// folders live in a model::MainWindowState; the widgets show it and forward every edit to it.
+// Every control carries its name in the field table as its object name.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,8 +51,8 @@ public:
 
     // The actions of the main window.
     void Translate();
-    // The input check on screen: takes in the widgets, checks, shows the rewritten texts,
-    // looks, enabled states and hints, then the messages in order, moving the focus.
+    // The input check on screen: checks the model's form, shows the rewritten texts, looks,
+    // enabled states and hints, then the messages in order, moving the focus.
     void CheckVariables();
     // One run into the current colour slot (the tables, the report, the notices).
     void Simulate();
@@ -69,7 +69,7 @@ public:
     // Widgets edited since the last check (F9 with the focus still in a box) are checked
     // first, so that a run never reads an unchecked text.
     void start();
-    // True when a widget shows a value that the model has not taken in.
+    // True when a control was edited since the form was last checked, loaded or corrected.
     bool formEdited() const;
     // Writes the project to ProjectFileName; false, after a message, when that failed.
     bool saveProject();
@@ -112,7 +112,7 @@ private:
     MessageBoxes& m_boxes;
     model::MainWindowState m_state;
     Windows m_windows;
-    std::unique_ptr<FormBinding> m_binding;
+    FormBinding* m_binding = nullptr; // a child object
     FileMenuActions* m_fileMenu = nullptr;    // a child object
     LivePreview* m_livePreview = nullptr;     // a child object
     HtmlExportAction* m_htmlExport = nullptr; // a child object

@@ -19,6 +19,10 @@ RadioGroup::RadioGroup(int itemCount, QWidget* parent)
         m_buttons.push_back(button);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit itemIndexChanged(id);
+    });
 }
 
 int RadioGroup::itemCount() const {
@@ -49,10 +53,13 @@ void RadioGroup::setItemIndex(int index) {
         return;
     }
     // An exclusive group cannot uncheck its last button directly.
+    const bool hadItem = itemIndex() >= 0;
     m_group->setExclusive(false);
     for (QRadioButton* button : m_buttons)
         button->setChecked(false);
     m_group->setExclusive(true);
+    if (hadItem)
+        emit itemIndexChanged(-1);
 }
 
 } // namespace ui

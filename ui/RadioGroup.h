@@ -27,6 +27,8 @@ public:
 signals:
     // The user clicked item `index`.
     void itemClicked(int index);
+    // The item index changed, by the user or the program (-1: no item selected).
+    void itemIndexChanged(int index);
 
 private:
     QButtonGroup* m_group;
