@@ -22,6 +22,7 @@
 #include "SketchInput.h"
 #include "SketchPainter.h"
 #include "SlotPlots.h"
+#include "WindowSize.h"
 #endif
 #ifdef VELMORA_WITH_HTML
 #include "HeadlessExport.h"
@@ -410,9 +411,8 @@ bool writePictures(const std::string& folder, const std::optional<PlotWindows>& 
     return true;
 }
 
-// The sketch window at its design size: client area 412 × 233, Im1 5 pixels inside.
-constexpr int SketchClientWidth = 412;
-constexpr int SketchClientHeight = 233;
+// The sketch window at its design size.
+constexpr QSize SketchClientSize(plot::DesignClientWidth, plot::DesignClientHeight);
 
 // What DrawSketch left: the last drawing and the rear-chamber-2 size kept for the next.
 struct SketchShown {
@@ -430,22 +430,23 @@ void drawSketch(SketchShown& sketch, const model::FormState& runForm,
     const plot::SketchInput in =
         plot::MakeSketchInput(input, result, program.slotResults[slot].ContourArea, program.form,
                               sketch.RK2Face, sketch.RK2Depth);
-    const plot::SketchDrawing drawn =
-        plot::DrawSketch(in, SketchClientWidth - 10, SketchClientHeight - 10);
+    const QSize surface = plot::SketchSurfaceSize(SketchClientSize);
+    const plot::SketchDrawing drawn = plot::DrawSketch(in, surface.width(), surface.height());
     sketch.drawing = drawn.primitives;
     sketch.RK2Face = drawn.RK2Face;
     sketch.RK2Depth = drawn.RK2Depth;
 }
 
-// Skizze.png beside the plot pictures: white, the last drawing at (5, 5).
+// Skizze.png beside the plot pictures: white, the last drawing on the surface Im1.
 bool writeSketchPicture(const std::string& folder, const SketchShown& sketch, std::ostream& err) {
     auto write = [&] {
-        QImage image(SketchClientWidth, SketchClientHeight, QImage::Format_RGB32);
+        QImage image(SketchClientSize, QImage::Format_RGB32);
         image.fill(Qt::white);
         if (sketch.drawing) {
             QPainter painter(&image);
-            const QSize surface(SketchClientWidth - 10, SketchClientHeight - 10);
-            painter.drawImage(5, 5, plot::RenderSketch(surface, *sketch.drawing));
+            const QSize surface = plot::SketchSurfaceSize(SketchClientSize);
+            painter.drawImage(plot::SketchSurfaceMargin, plot::SketchSurfaceMargin,
+                              plot::RenderSketch(surface, *sketch.drawing));
         }
         const std::string path = (std::filesystem::path(folder) / "Skizze.png").string();
         return image.save(QString::fromStdString(path), "PNG");
