@@ -22,6 +22,7 @@
 #include "SketchInput.h"
 #include "SketchPainter.h"
 #include "SlotPlots.h"
+#include "WindowSize.h"
 #endif
 #ifdef VELMORA_WITH_HTML
 #include "HeadlessExport.h"
@@ -410,9 +411,8 @@ bool writePictures(const std::string& folder, const std::optional<PlotWindows>& 
     return true;
 }
 
-// The sketch window at its design size: client area 412 × 233, Im1 5 pixels inside.
-constexpr int SketchClientWidth = 412;
-constexpr int SketchClientHeight = 233;
+// The sketch window at its design size.
+constexpr QSize SketchClientSize(plot::DesignClientWidth, plot::DesignClientHeight);
 
 // What DrawSketch left: the last drawing and the rear-chamber-2 size kept for the next.
 struct SketchShown {
@@ -430,22 +430,23 @@ void drawSketch(SketchShown& sketch, const model::FormState& runForm,
     const plot::SketchInput in =
         plot::MakeSketchInput(input, result, program.slotResults[slot].ContourArea, program.form,
                               sketch.RK2Face, sketch.RK2Depth);
-    const plot::SketchDrawing drawn =
-        plot::DrawSketch(in, SketchClientWidth - 10, SketchClientHeight - 10);
+    const QSize surface = plot::SketchSurfaceSize(SketchClientSize);
+    const plot::SketchDrawing drawn = plot::DrawSketch(in, surface.width(), surface.height());
     sketch.drawing = drawn.primitives;
     sketch.RK2Face = drawn.RK2Face;
     sketch.RK2Depth = drawn.RK2Depth;
 }
 
-// Skizze.png beside the plot pictures: white, the last drawing at (5, 5).
+// Skizze.png beside the plot pictures: white, the last drawing on the surface Im1.
 bool writeSketchPicture(const std::string& folder, const SketchShown& sketch, std::ostream& err) {
     auto write = [&] {
-        QImage image(SketchClientWidth, SketchClientHeight, QImage::Format_RGB32);
+        QImage image(SketchClientSize, QImage::Format_RGB32);
         image.fill(Qt::white);
         if (sketch.drawing) {
             QPainter painter(&image);
-            const QSize surface(SketchClientWidth - 10, SketchClientHeight - 10);
-            painter.drawImage(5, 5, plot::RenderSketch(surface, *sketch.drawing));
+            const QSize surface = plot::SketchSurfaceSize(SketchClientSize);
+            painter.drawImage(plot::SketchSurfaceMargin, plot::SketchSurfaceMargin,
+                              plot::RenderSketch(surface, *sketch.drawing));
         }
         const std::string path = (std::filesystem::path(folder) / "Skizze.png").string();
         return image.save(QString::fromStdString(path), "PNG");
@@ -508,53 +509,48 @@ int writeHtml(const RunRequest& r, std::ostream& err) {
 #endif
 }
 
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    RunRequest r;
-    if (int status = parseRun(args, r, err); status != ExitSuccess)
-        return status;
-    for (const std::string& project : r.projects)
-        if (!readableProject(project, err))
-            return ExitBadArguments;
-    const std::string firstProject = r.projects.empty() ? std::string() : r.projects.front();
-
-    if (r.sweepControl.empty()) {
-        // A fresh program: slot 0 first, every slot empty; the slot advances after each run
-        // as with the colour-change option on.
-        model::MainWindowState program;
-        model::FormState state;
-        engine::SimulationResult result;
-        const std::vector<std::string> projects =
-            r.projects.empty() ? std::vector<std::string>{""} : r.projects;
-        std::optional<PlotWindows> shown;
-        SketchShown sketch;
-        for (const std::string& project : projects) {
-            state = model::FormState();
-            const int status = simulateOnce(r, project, r.sets, state, result, program, err);
-            if (status != ExitSuccess)
-                return status;
-            // DrawGraphs follows a run of at least two points; the windows keep what they
-            // showed after a shorter one.
-            if (!r.pictures.empty() && result.pointCount >= 2)
-                shown = drawGraphs(program);
-            // DrawSketch follows every run.
-            if (!r.pictures.empty())
-                drawSketch(sketch, state, result, program);
-            program.advanceColourSlot();
-        }
-        if (!r.out.empty() && !writeRunFiles(r.out, result, err))
-            return ExitBadArguments;
-        if (!r.format.empty())
-            printResponses(result, state.RGTreiber2 > 0, r.format, out);
-        if (!r.pictures.empty() && !writePictures(r.pictures, shown, err))
-            return ExitBadArguments;
-        if (!r.pictures.empty() && !writeSketchPicture(r.pictures, sketch, err))
-            return ExitBadArguments;
-        if (!r.html.empty())
-            return writeHtml(r, err);
-        return ExitSuccess;
+// The projects (or the start-up values) in a row in a fresh program: slot 0 first, every
+// slot empty; the slot advances after each run as with the colour-change option on. Then
+// the tables, the response rows, the pictures and the HTML export as asked.
+int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
+    model::MainWindowState program;
+    model::FormState state;
+    engine::SimulationResult result;
+    const std::vector<std::string> projects =
+        r.projects.empty() ? std::vector<std::string>{""} : r.projects;
+    std::optional<PlotWindows> shown;
+    SketchShown sketch;
+    for (const std::string& project : projects) {
+        state = model::FormState();
+        const int status = simulateOnce(r, project, r.sets, state, result, program, err);
+        if (status != ExitSuccess)
+            return status;
+        // DrawGraphs follows a run of at least two points; the windows keep what they
+        // showed after a shorter one.
+        if (!r.pictures.empty() && result.pointCount >= 2)
+            shown = drawGraphs(program);
+        // DrawSketch follows every run.
+        if (!r.pictures.empty())
+            drawSketch(sketch, state, result, program);
+        program.advanceColourSlot();
     }
+    if (!r.out.empty() && !writeRunFiles(r.out, result, err))
+        return ExitBadArguments;
+    if (!r.format.empty())
+        printResponses(result, engine::Driver2TakesPart(state.RGTreiber2), r.format, out);
+    if (!r.pictures.empty() && !writePictures(r.pictures, shown, err))
+        return ExitBadArguments;
+    if (!r.pictures.empty() && !writeSketchPicture(r.pictures, sketch, err))
+        return ExitBadArguments;
+    if (!r.html.empty())
+        return writeHtml(r, err);
+    return ExitSuccess;
+}
 
-    // A sweep: one folder per value, and all response lines in one table with the value first.
+// A sweep of one project: one folder per value, and all response lines in one table with
+// the value first.
+int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
+             std::ostream& err) {
     std::string combined =
         r.sweepControl + "\t" + "f\tSPL\tZel\tx1\tSPLmax\tPmax\tZreal\tZimag\tx2\tPmax2\tPhi_a\r\n";
     int worst = ExitSuccess;
@@ -565,7 +561,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         model::FormState state;
         engine::SimulationResult result;
         model::MainWindowState program;
-        const int status = simulateOnce(r, firstProject, sets, state, result, program, err);
+        const int status = simulateOnce(r, project, sets, state, result, program, err);
         if (status == ExitBadArguments)
             return status;
         if (status != ExitSuccess) {
@@ -580,9 +576,9 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             return ExitBadArguments;
         for (int i = 0; i < result.pointCount; ++i)
             combined +=
-                value + "\t" + engine::DataTableLine(result.rows, i, state.RGTreiber2 > 0) + "\r\n";
+                value + "\t" + engine::DataTableLine(result.rows, i, engine::Driver2TakesPart(state.RGTreiber2)) + "\r\n";
         if (!r.format.empty())
-            printResponses(result, state.RGTreiber2 > 0, r.format, out);
+            printResponses(result, engine::Driver2TakesPart(state.RGTreiber2), r.format, out);
     }
     const std::filesystem::path combinedPath = std::filesystem::path(r.out) / "sweep.txt";
     std::ofstream file(combinedPath, std::ios::binary);
@@ -593,6 +589,18 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return ExitBadArguments;
     }
     return worst;
+}
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    RunRequest r;
+    if (int status = parseRun(args, r, err); status != ExitSuccess)
+        return status;
+    for (const std::string& project : r.projects)
+        if (!readableProject(project, err))
+            return ExitBadArguments;
+    if (r.sweepControl.empty())
+        return runInRow(r, out, err);
+    return runSweep(r, r.projects.empty() ? std::string() : r.projects.front(), out, err);
 }
 
 int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

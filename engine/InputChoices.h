@@ -33,6 +33,12 @@ enum class Driver2Mode : int {
     ValuesFromList = 2,
 };
 
+// A second driver takes part as driver 1 or with values of its own (an item after "Without");
+// a radio group with nothing selected has none.
+constexpr bool Driver2TakesPart(Driver2Mode mode) {
+    return static_cast<int>(mode) > 0;
+}
+
 // CBPosi: the placement of the horn in the room (the solid angle it radiates into).
 enum class Placement : int {
     Unselected = -1,

@@ -134,53 +134,78 @@ std::string HtmlExport::escape(std::string_view utf8) {
     return out;
 }
 
-std::string HtmlExport::page(const Texts& t, const std::string& folderName) {
-    std::string p;
-    auto line = [&p](std::string_view text) {
-        p += text;
-        p += CrLf;
-    };
-    auto image = [&](std::string_view before, std::string_view alt, std::string_view file,
-                     std::string_view after) {
-        p += before;
-        p += "<img alt=\"";
-        p += alt;
-        p += "\" src=\"";
-        p += reference(folderName, file);
-        p += "\">";
-        p += after;
-        p += CrLf;
-    };
-    auto tableStart = [&] {
-        p += "<table style=\"text-align: center; font-family: MS Sans Serif; margin-left: auto; "
-             "margin-right: auto;";
+namespace {
+
+// The page as it is written: lines ended by CR LF, pictures referred to in `folderName`.
+class PageText {
+public:
+    explicit PageText(const std::string& folderName) : m_folderName(folderName) {}
+
+    void line(std::string_view text) {
+        m_text += text;
+        m_text += CrLf;
+    }
+    // Text without a line end: the next piece continues the line.
+    void piece(std::string_view text) { m_text += text; }
+    void image(std::string_view before, std::string_view alt, std::string_view file,
+               std::string_view after) {
+        m_text += before;
+        m_text += "<img alt=\"";
+        m_text += alt;
+        m_text += "\" src=\"";
+        m_text += reference(m_folderName, file);
+        m_text += "\">";
+        m_text += after;
+        m_text += CrLf;
+    }
+    void tableStart() {
+        m_text += "<table style=\"text-align: center; font-family: MS Sans Serif; "
+                  "margin-left: auto; margin-right: auto;";
         // The next piece begins with the quote that closes the style attribute.
         line("\"border=\"0\" cellpadding=\"2\" cellspacing=\"2\">");
         line("<tbody>");
         line("<tr>");
-    };
-    auto cell = [&](const std::string& text) { line("<td>" + escape(text) + "</td>"); };
+    }
+    void cell(const std::string& text) { line("<td>" + HtmlExport::escape(text) + "</td>"); }
+    // A heading line and the picture of an input page below it.
+    void inputPicture(const std::string& heading, std::string_view alt, std::string_view file) {
+        line(HtmlExport::escape(heading) + "<br>");
+        image("", alt, file, "<br><br>");
+    }
+    const std::string& text() const { return m_text; }
 
-    line("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
-    line("<html>");
-    line("<head>");
-    line("<meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">");
-    line("<style>");
-    line("@media print {.np { min-height: 1px; page-break-before: always; }}");
-    line("</style>");
-    line("<title>" + escape(t.info) + "</title>");
-    line("</head>");
-    line("<body>");
-    line("<div style=\"text-align: right; font-family: MS Sans Serif;\">");
-    line(escape(t.dateTime) + "<br></div>");
-    line("<div style=\"text-align: center; font-family: MS Sans Serif;\">");
-    line("<big><big>Velmora Project " + escape(t.info) + "<br>");
-    line("</big></big>" + escape(t.projectFileName) + "<br><br>");
-    p += "<big><span style=\"font-weight: bold;\">";
-    line(escape(t.sketch) + "<br></span></big>");
-    image("", "Skizze.jpg", "Skizze.jpg", "<br><br></div>");
+private:
+    const std::string& m_folderName;
+    std::string m_text;
+};
 
-    tableStart();
+// The document head, the title lines and the sketch.
+void writeHeadAndSketch(PageText& p, const HtmlExport::Texts& t) {
+    const auto escape = HtmlExport::escape;
+    p.line("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
+    p.line("<html>");
+    p.line("<head>");
+    p.line("<meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\">");
+    p.line("<style>");
+    p.line("@media print {.np { min-height: 1px; page-break-before: always; }}");
+    p.line("</style>");
+    p.line("<title>" + escape(t.info) + "</title>");
+    p.line("</head>");
+    p.line("<body>");
+    p.line("<div style=\"text-align: right; font-family: MS Sans Serif;\">");
+    p.line(escape(t.dateTime) + "<br></div>");
+    p.line("<div style=\"text-align: center; font-family: MS Sans Serif;\">");
+    p.line("<big><big>Velmora Project " + escape(t.info) + "<br>");
+    p.line("</big></big>" + escape(t.projectFileName) + "<br><br>");
+    p.piece("<big><span style=\"font-weight: bold;\">");
+    p.line(escape(t.sketch) + "<br></span></big>");
+    p.image("", "Skizze.jpg", "Skizze.jpg", "<br><br></div>");
+}
+
+// The six response windows two by two, then a new printed page with the normalised
+// impedance and the parameter window.
+void writeWindowTables(PageText& p, const HtmlExport::Texts& t) {
+    p.tableStart();
     struct Pair {
         const std::string &first, &second;
         std::string_view firstFile, secondFile;
@@ -189,44 +214,53 @@ std::string HtmlExport::page(const Texts& t, const std::string& folderName) {
                           {t.ausl, t.pmax, "Ausl.jpg", "Pmax.jpg"},
                           {t.splmax, t.phia, "SPLmax.jpg", "Phia.jpg"}};
     for (std::size_t i = 0; i < std::size(pairs); ++i) {
-        cell(pairs[i].first);
-        cell(pairs[i].second);
-        line("</tr><tr>");
-        image("<td>", pairs[i].firstFile, pairs[i].firstFile, "</td>");
-        image("<td>", pairs[i].secondFile, pairs[i].secondFile, "</td>");
-        line(i + 1 < std::size(pairs) ? "</tr><tr><td></td><td></td></tr><tr>"
-                                      : "</tr></tbody></table>");
+        p.cell(pairs[i].first);
+        p.cell(pairs[i].second);
+        p.line("</tr><tr>");
+        p.image("<td>", pairs[i].firstFile, pairs[i].firstFile, "</td>");
+        p.image("<td>", pairs[i].secondFile, pairs[i].secondFile, "</td>");
+        p.line(i + 1 < std::size(pairs) ? "</tr><tr><td></td><td></td></tr><tr>"
+                                        : "</tr></tbody></table>");
     }
-    line("<div class=\"np\"></div>");
+    p.line("<div class=\"np\"></div>");
 
-    tableStart();
-    line("</tr><tr><td></td><td></td></tr><tr>");
-    cell(t.znorm);
-    cell(t.param);
-    line("</tr><tr>");
-    image("<td style=\"text-align: center; width: 50%;\">", "Znorm.jpg", "Znorm.jpg", "</td>");
-    image("<td style=\"text-align: center; width: 50%;\">", "Param.jpg", "Param.jpg", "</td>");
-    line("</tr><tr><td></td><td></td>");
-    line("</tr></tbody></table>");
+    p.tableStart();
+    p.line("</tr><tr><td></td><td></td></tr><tr>");
+    p.cell(t.znorm);
+    p.cell(t.param);
+    p.line("</tr><tr>");
+    p.image("<td style=\"text-align: center; width: 50%;\">", "Znorm.jpg", "Znorm.jpg", "</td>");
+    p.image("<td style=\"text-align: center; width: 50%;\">", "Param.jpg", "Param.jpg", "</td>");
+    p.line("</tr><tr><td></td><td></td>");
+    p.line("</tr></tbody></table>");
+}
 
-    line("<div style=\"text-align: center; font-family: MS Sans Serif;\">");
-    line("<br><br>");
-    line("<big><span style=\"font-weight: bold; text-align: center; font-family: MS Sans "
-         "Serif;\">");
-    line(escape(t.inputHint) + "<br><br>");
-    line("</span></big>");
-    line(escape(t.driverHint) + "<br>");
-    image("", "TreiberTab", "TreiberTab.jpg", "<br><br>");
-    line(escape(t.hornCaption) + "<br>");
-    image("", "HornTab", "HornTab.jpg", "<br><br>");
-    line("<div style=\"text-align: center; font-family: MS Sans Serif;\" class=\"np\">");
-    line("<br><br>");
-    line(escape(t.crossoverHint) + "<br>");
-    image("", "FWTab", "FWTab.jpg", "<br><br>");
-    line(escape(t.axesHint) + "<br>");
-    image("", "AchsenTab", "AchsenTab.jpg", "<br><br>");
-    line("<br></div></body></html>");
-    return p;
+// The four input pages under their headings, the last two on a new printed page, and the
+// end of the document.
+void writeInputPages(PageText& p, const HtmlExport::Texts& t) {
+    p.line("<div style=\"text-align: center; font-family: MS Sans Serif;\">");
+    p.line("<br><br>");
+    p.line("<big><span style=\"font-weight: bold; text-align: center; font-family: MS Sans "
+           "Serif;\">");
+    p.line(HtmlExport::escape(t.inputHint) + "<br><br>");
+    p.line("</span></big>");
+    p.inputPicture(t.driverHint, "TreiberTab", "TreiberTab.jpg");
+    p.inputPicture(t.hornCaption, "HornTab", "HornTab.jpg");
+    p.line("<div style=\"text-align: center; font-family: MS Sans Serif;\" class=\"np\">");
+    p.line("<br><br>");
+    p.inputPicture(t.crossoverHint, "FWTab", "FWTab.jpg");
+    p.inputPicture(t.axesHint, "AchsenTab", "AchsenTab.jpg");
+    p.line("<br></div></body></html>");
+}
+
+} // namespace
+
+std::string HtmlExport::page(const Texts& t, const std::string& folderName) {
+    PageText p(folderName);
+    writeHeadAndSketch(p, t);
+    writeWindowTables(p, t);
+    writeInputPages(p, t);
+    return p.text();
 }
 
 std::string HtmlExport::write(const std::string& path, const Texts& texts,

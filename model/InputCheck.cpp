@@ -26,12 +26,6 @@ bool needsWideningHorn(HornProfile profile) {
            profile == HornProfile::Tractrix;
 }
 
-// A second driver takes part as driver 1 or with values of its own (any item after
-// "Without"); without a selection it does not.
-bool takesPart(engine::Driver2Mode mode) {
-    return engine::ItemIndex(mode) >= 1;
-}
-
 // The text as a whole number: optional blanks around an optional sign and decimal digits,
 // nothing else; 0 when it is not one. Values beyond the int range saturate so that the
 // clamps that follow still apply.
@@ -259,7 +253,7 @@ void CheckRun::checkAbsorberChamber() {
 void CheckRun::checkDriver2() {
     applyFieldRules(CheckStage::Driver2);
 
-    if (!takesPart(m_state.RGTreiber2)) {
+    if (!engine::Driver2TakesPart(m_state.RGTreiber2)) {
         setActive(&S::EditVrk2, false);
         setActive(&S::EditdL2, false);
         setActive(&S::EditxT2, false);

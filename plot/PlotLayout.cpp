@@ -81,8 +81,4 @@ PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight,
     return layout;
 }
 
-int SnapWindowLength(int length) {
-    return (length + 10) / 20 * 20;
-}
-
 } // namespace plot

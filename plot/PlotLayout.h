@@ -1,14 +1,12 @@
-// Positions of the controls of a plot window's client area and the size snapping on resize.
+// Positions of the controls of a plot window's client area.
 #pragma once
 
 #include <array>
 
 #include "PlotKind.h"
+#include "WindowSize.h"
 
 namespace plot {
-
-inline constexpr int DesignClientWidth = 412;
-inline constexpr int DesignClientHeight = 233;
 
 struct PixelRect {
     int left = 0;
@@ -43,9 +41,5 @@ PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight,
 // height, trunc(B − 0.2·j·H) for Label2 … Label5 and B − H for Label6; in the phase window
 // trunc(B − 0.25·j·H) for Label2 … Label4 and B − H for Label5. Index 0 is B itself.
 std::array<int, 6> FollowingLabelTops(PlotKind kind, int bottomLabelTop, int imageHeight);
-
-// FormResize snapping of one window dimension: (length + 10) div 20 · 20.
-// 433 → 440, 247 → 240.
-int SnapWindowLength(int length);
 
 } // namespace plot

@@ -64,8 +64,6 @@ private:
     int py(double r, int s) const { return Trunc((m_d.SketchMid - s * r) * m_d.SketchScale); }
     // A type that names no item is drawn as a rear-loaded horn.
     bool rearLoaded() const { return m_in.CBTyp != engine::HornType::FrontLoaded; }
-    // Driver 2 is drawn when it takes part ("As driver 1" or "Values from list").
-    bool driver2TakesPart() const { return engine::ItemIndex(m_in.RGTreiber2) > 0; }
     // Its space is kept for any choice but "Without", a radio group without selection too.
     bool driver2Chosen() const { return m_in.RGTreiber2 != engine::Driver2Mode::Without; }
 
@@ -109,7 +107,7 @@ void Sketcher::run() {
         absorberChamber();
     if (m_in.CBET)
         extraTunnel();
-    if (driver2TakesPart())
+    if (engine::Driver2TakesPart(m_in.RGTreiber2))
         driver2();
     if (m_in.CBRK2 && driver2Chosen())
         rearChamber2();

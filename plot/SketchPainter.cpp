@@ -2,8 +2,14 @@
 #include "SketchPainter.h"
 
 #include <QPen>
+#include <algorithm>
 
 namespace plot {
+
+QSize SketchSurfaceSize(QSize clientSize) {
+    return QSize(std::max(0, clientSize.width() - 2 * SketchSurfaceMargin),
+                 std::max(0, clientSize.height() - 2 * SketchSurfaceMargin));
+}
 
 void PaintSketch(QPainter& painter, QSize size, const SketchPrimitives& sketch) {
     painter.save();

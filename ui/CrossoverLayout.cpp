@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "CrossoverElements.h"
+
 namespace ui {
 
 namespace {
@@ -47,17 +49,7 @@ constexpr int NumberHeight = 11;
 } // namespace
 
 bool CrossoverLayout::isShunt(int position) {
-    switch (position) {
-    case 2:
-    case 4:
-    case 6:
-    case 10:
-    case 12:
-    case 14:
-        return true;
-    default:
-        return false;
-    }
+    return model::IsShuntPosition(position);
 }
 
 QString CrossoverLayout::hint(int position, int row) {
@@ -102,18 +94,25 @@ CrossoverLayout::CrossoverLayout(QSize size) {
                                    0,
                                    left[8] + ShuntWidth / 2};
 
+    // The input of a ladder and its positions `first` … `first` + 3 in the parts 1 … 4:
+    // series, shunt, series, shunt; the upper rail then runs on to `railEnd`.
+    auto addInputAndFourPositions = [&](int first, const Ladder& ladder, int railEnd) {
+        addInput(ladder);
+        const int y = ladder.rail;
+        m_wires.push_back({ladder.leftX, y, left[1], y});
+        addSeries(first, left[1], y);
+        m_wires.push_back({left[1] + SeriesWidth, y, left[3], y});
+        addShunt(first + 1, shuntX[2], ladder);
+        addSeries(first + 2, left[3], y);
+        m_wires.push_back({left[3] + SeriesWidth, y, railEnd, y});
+        addShunt(first + 3, shuntX[4], ladder);
+    };
+
     // Driver 1.
     one.leftX = left[0] + TerminalX;
     one.rightX = left[9] + DriverLeadX;
-    addInput(one);
+    addInputAndFourPositions(1, one, left[5]);
     const int y1 = one.rail;
-    m_wires.push_back({one.leftX, y1, left[1], y1});
-    addSeries(1, left[1], y1);
-    m_wires.push_back({left[1] + SeriesWidth, y1, left[3], y1});
-    addShunt(2, shuntX[2], one);
-    addSeries(3, left[3], y1);
-    m_wires.push_back({left[3] + SeriesWidth, y1, left[5], y1});
-    addShunt(4, shuntX[4], one);
     addParallel(5, false, left[5], left[5] + Parallel5Width, y1);
     m_wires.push_back({left[5] + Parallel5Width, y1, left[7], y1});
     addShunt(6, shuntX[6], one);
@@ -125,15 +124,7 @@ CrossoverLayout::CrossoverLayout(QSize size) {
     // Driver 2, its positions under 1, 2, 3, 4.
     two.leftX = one.leftX;
     two.rightX = left[5] + DriverLeadX;
-    addInput(two);
-    const int y2 = two.rail;
-    m_wires.push_back({two.leftX, y2, left[1], y2});
-    addSeries(11, left[1], y2);
-    m_wires.push_back({left[1] + SeriesWidth, y2, left[3], y2});
-    addShunt(12, shuntX[2], two);
-    addSeries(13, left[3], y2);
-    m_wires.push_back({left[3] + SeriesWidth, y2, two.rightX, y2});
-    addShunt(14, shuntX[4], two);
+    addInputAndFourPositions(11, two, two.rightX);
     addDriver(2, two);
 
     std::sort(m_pictures.begin(), m_pictures.end(),

@@ -85,12 +85,7 @@ bool FileMenuActions::openProject() {
         return false;
     // The main window repaints after the message box before the dialog comes up.
     QCoreApplication::processEvents();
-    FileDialogs::Request request;
-    request.title = QStringLiteral("Open project");
-    request.folder = dialogFolder();
-    request.filter = ProjectFilter;
-    request.defaultSuffix = Suffix;
-    const QString chosen = m_dialogs.openFileName(&m_main, request);
+    const QString chosen = askProjectToOpen(QStringLiteral("Open project"));
     if (chosen.isEmpty())
         return false;
     loadProject(chosen);
@@ -149,38 +144,29 @@ bool FileMenuActions::saveAs() {
 // Driver data of another project
 
 void FileMenuActions::openDriver1() {
-    FileDialogs::Request request;
-    request.title = QStringLiteral("Open driver1");
-    request.folder = dialogFolder();
-    request.filter = ProjectFilter;
-    request.defaultSuffix = Suffix;
-    const QString chosen = m_dialogs.openFileName(&m_main, request);
-    if (chosen.isEmpty())
-        return;
-    model::MainWindowState& state = m_main.state();
-    state.DriverFileName = utf8(chosen);
-    takeInWidgets();
-    files::ProjectFile::LoadDriver1Values(state.DriverFileName, state.form);
-    state.formChanged();
-    // The folder of a driver-1 file is not remembered.
-    m_main.CheckVariables();
+    openDriver(1);
 }
 
 void FileMenuActions::openDriver2() {
-    FileDialogs::Request request;
-    request.title = QStringLiteral("Open driver2");
-    request.folder = dialogFolder();
-    request.filter = ProjectFilter;
-    request.defaultSuffix = Suffix;
-    const QString chosen = m_dialogs.openFileName(&m_main, request);
+    openDriver(2);
+}
+
+void FileMenuActions::openDriver(int number) {
+    const QString chosen = askProjectToOpen(number == 1 ? QStringLiteral("Open driver1")
+                                                        : QStringLiteral("Open driver2"));
     if (chosen.isEmpty())
         return;
     model::MainWindowState& state = m_main.state();
     state.DriverFileName = utf8(chosen);
     takeInWidgets();
-    files::ProjectFile::LoadDriver2Values(state.DriverFileName, state.form);
+    if (number == 1)
+        files::ProjectFile::LoadDriver1Values(state.DriverFileName, state.form);
+    else
+        files::ProjectFile::LoadDriver2Values(state.DriverFileName, state.form);
     state.formChanged();
-    rememberFolder(chosen);
+    // The folder of a driver-1 file is not remembered.
+    if (number == 2)
+        rememberFolder(chosen);
     m_main.CheckVariables();
 }
 
@@ -212,6 +198,15 @@ void FileMenuActions::takeInWidgets() {
 
 QString FileMenuActions::documentsNewFile() const {
     return qs(model::MainWindowState::joinPath(m_main.state().DocumentsFolder, "new.vmx"));
+}
+
+QString FileMenuActions::askProjectToOpen(const QString& title) {
+    FileDialogs::Request request;
+    request.title = title;
+    request.folder = dialogFolder();
+    request.filter = ProjectFilter;
+    request.defaultSuffix = Suffix;
+    return m_dialogs.openFileName(&m_main, request);
 }
 
 QString FileMenuActions::dialogFolder() const {

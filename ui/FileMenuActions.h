@@ -54,6 +54,10 @@ public:
 
 private:
     void connectMenu();
+    // Section "Lautsprecher" of a chosen project into driver `number`'s inputs (1 or 2).
+    void openDriver(int number);
+    // The open dialog for a project, in the dialog folder; "" when cancelled.
+    QString askProjectToOpen(const QString& title);
     void showCaption();
     // Widgets into the model, so that a load keeps what it does not read.
     void takeInWidgets();

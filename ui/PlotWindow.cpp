@@ -7,6 +7,7 @@
 
 #include "PlotLayout.h"
 #include "PlotPainter.h"
+#include "ResizeSnapping.h"
 #include "SlotPlots.h"
 
 namespace ui {
@@ -15,16 +16,6 @@ namespace {
 
 QRect toQRect(const plot::PixelRect& r) {
     return QRect(r.left, r.top, r.width, r.height);
-}
-
-// FormResize on one dimension of the client area: the outer window length (client plus
-// `frame`, the window system's border) snaps to a multiple of 20, kept at or above the
-// minimum client length.
-int snappedClientLength(int client, int frame, int minimum) {
-    int outer = plot::SnapWindowLength(client + frame);
-    while (outer - frame < minimum)
-        outer += 20;
-    return outer - frame;
 }
 
 } // namespace
@@ -96,21 +87,11 @@ void PlotWindow::paintEvent(QPaintEvent*) {
 
 void PlotWindow::resizeEvent(QResizeEvent* event) {
     MinimisingWindow::resizeEvent(event);
-    // The sizes given while the window is built or hidden stand; a window on the screen
-    // snaps. Resizing to the snapped size comes back here with that size.
-    const bool onScreen = isVisible() && !isMinimized() && event->size() != event->oldSize();
-    if (onScreen) {
-        const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
-        const QSize snapped(snappedClientLength(width(), frame.width(), minimumWidth()),
-                            snappedClientLength(height(), frame.height(), minimumHeight()));
-        if (snapped != size()) {
-            resize(snapped);
-            if (size() == snapped)
-                return;
-        }
-    }
+    const ResizeSnap snap = SnapResizedWindow(*this, *event);
+    if (snap == ResizeSnap::Resnapped)
+        return;
     placeControls();
-    if (onScreen)
+    if (snap == ResizeSnap::OnScreen)
         emit formResized(this);
     // The labels are placed after the bottom label only by a resize that redraws (while
     // BtnRefresh is enabled); after any other change of the height they go by their

@@ -9,6 +9,7 @@
 #include "PlotGrid.h"
 #include "PlotLayout.h"
 #include "PlotMapping.h"
+#include "SketchPainter.h"
 
 namespace {
 
@@ -171,6 +172,36 @@ TEST(FormResize, SnapsToMultiplesOfTwenty) {
                                          {440, 440}, {300, 300}, {209, 200}, {210, 220}};
     for (auto [length, snapped] : cases)
         EXPECT_EQ(plot::SnapWindowLength(length), snapped) << length;
+}
+
+// The client length after FormResize: client plus frame snaps, then grows by 20 until the
+// client reaches its minimum.
+TEST(FormResize, ClientLengthSnapsWithItsFrameAndKeepsTheMinimum) {
+    struct Case {
+        int client, frame, minimum;
+        int snapped;
+    };
+    const Case cases[] = {
+        {425, 8, 0, 432},   // outer 433 → 440
+        {217, 30, 0, 210},  // outer 247 → 240
+        {433, 0, 0, 440},   // no frame
+        {292, 8, 292, 292}, // outer 300 stays: the client is at its minimum
+        {22, 8, 42, 52},    // outer 30 → 40 → 60, client 32 lies below 42
+        {100, 0, 145, 160}, // raised three steps
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plot::SnappedClientLength(c.client, c.frame, c.minimum), c.snapped)
+            << c.client << " + " << c.frame << ", minimum " << c.minimum;
+}
+
+// Im1 lies five pixels inside the sketch window's client area; a tiny window leaves it
+// empty rather than of negative size.
+TEST(SketchSurface, FivePixelsInsideTheClientArea) {
+    const std::pair<QSize, QSize> cases[] = {
+        {{412, 233}, {402, 223}}, {{440, 240}, {430, 230}}, {{11, 9}, {1, 0}}, {{0, 0}, {0, 0}}};
+    for (const auto& [client, surface] : cases)
+        EXPECT_EQ(plot::SketchSurfaceSize(client), surface)
+            << client.width() << " x " << client.height();
 }
 
 } // namespace

@@ -62,15 +62,19 @@ void RandomProject::drawDriver(std::string* f[11]) {
 }
 
 void RandomProject::drawHorn(model::FormState& s) {
-    s.CBKontur = integer(0, 6);
-    s.CBTyp = integer(0, 1);
-    s.CBPosi = integer(-1, 4);
+    s.CBKontur = engine::ChoiceAt<engine::HornProfile>(integer(0, 6));
+    s.CBTyp = engine::ChoiceAt<engine::HornType>(integer(0, 1));
+    s.CBPosi = engine::ChoiceAt<engine::Placement>(integer(-1, 4));
     s.CBMundGeschl = chance(0.15);
     const double throat = extreme(1e-4, 1e6); // cm²
     double height = extreme(1e-3, 1e4);       // cm
     double width = extreme(1e-3, 1e4);
     // The widening profiles need a mouth larger than the throat, or the check refuses them.
-    if ((s.CBKontur == 3 || s.CBKontur == 4 || s.CBKontur == 6) && height * width <= throat) {
+    using engine::HornProfile;
+    const bool widening = s.CBKontur == HornProfile::Hyperbolic ||
+                          s.CBKontur == HornProfile::OctoHyperbolic ||
+                          s.CBKontur == HornProfile::Tractrix;
+    if (widening && height * width <= throat) {
         const double grow = std::sqrt(throat / (height * width)) * logUniform(1.01, 100);
         height *= grow;
         width *= grow;
@@ -114,7 +118,7 @@ void RandomProject::drawBranches(model::FormState& s) {
     s.EditxAK = text(position());
     s.CBAKSkizzeOben = chance(0.5);
 
-    s.RGTreiber2 = m_everyBranch ? 2 : integer(0, 2);
+    s.RGTreiber2 = engine::ChoiceAt<engine::Driver2Mode>(m_everyBranch ? 2 : integer(0, 2));
     s.CBumdrehen = chance(0.5);
     s.CBT2SkizzeOben = chance(0.5);
     s.CBRK2 = m_everyBranch || chance(0.4);

@@ -375,10 +375,10 @@ void FileMenuTest::openOfAProjectFromTheCommandLineTool() {
 void FileMenuTest::openPlacesSizesAndStatesTheWindows() {
     StartedProgram program;
     const QString path = writeProject(program.home() + "/placed.vmx", [](model::FormState& f) {
-        f.windows["Zel"] = {30, 40, 300, 500, 1};
-        f.windows["Ausl"] = {60, 70, 280, 440, 0};
-        f.windows["Znorm"] = {10, 20, 900000, 900000, 2};
-        f.windows["Main"] = {25, 15, 0, 0, 0};
+        f.windows["Zel"] = {30, 40, 300, 500, model::WindowState::Minimised};
+        f.windows["Ausl"] = {60, 70, 280, 440, model::WindowState::Normal};
+        f.windows["Znorm"] = {10, 20, 900000, 900000, model::WindowState::Maximised};
+        f.windows["Main"] = {25, 15, 0, 0, model::WindowState::Normal};
     });
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
