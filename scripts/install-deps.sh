@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev fonts-dejavu-core libjpeg62-turbo-dev
     xvfb xauth
     clang libclang-rt-14-dev
+    locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -18,3 +19,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The tests compare outputs under a German and a French desktop locale.
+for loc in de_DE fr_FR; do
+    if ! locale -a 2>/dev/null | grep -qix "$loc.utf-\?8"; then
+        SUDO=""
+        [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+        $SUDO sed -i "s/^# *$loc.UTF-8 UTF-8/$loc.UTF-8 UTF-8/" /etc/locale.gen
+        $SUDO locale-gen >/dev/null
+    fi
+done

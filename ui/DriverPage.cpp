@@ -20,16 +20,15 @@ struct DriverField {
     const char* symbol;
     const char* edit1;
     const char* edit2;
-    const char* unit;
 };
 
-// In the order of the data sheet; driver 2's boxes carry the suffix 2.
+// In the order of the data sheet; the units come from the field table.
 const DriverField Fields[] = {
-    {"Rdc", "EditRdc", "EditRdc2", "Ω"},    {"fs", "Editfs", "Editfs2", "Hz"},
-    {"Qes", "EditQes", "EditQes2", ""},     {"Qms", "EditQms", "EditQms2", ""},
-    {"Vas", "EditVas", "EditVas2", "l"},    {"Pmax", "EditPmax", "EditPmax2", "W"},
-    {"Sd", "EditSd", "EditSd2", "cm²"},     {"Z1k", "EditZ1k", "EditZ1k2", "Ω"},
-    {"Z10k", "EditZ10k", "EditZ10k2", "Ω"}, {"Xmax", "EditXmax", "EditXmax2", "mm"},
+    {"Rdc", "EditRdc", "EditRdc2"},    {"fs", "Editfs", "Editfs2"},
+    {"Qes", "EditQes", "EditQes2"},    {"Qms", "EditQms", "EditQms2"},
+    {"Vas", "EditVas", "EditVas2"},    {"Pmax", "EditPmax", "EditPmax2"},
+    {"Sd", "EditSd", "EditSd2"},       {"Z1k", "EditZ1k", "EditZ1k2"},
+    {"Z10k", "EditZ10k", "EditZ10k2"}, {"Xmax", "EditXmax", "EditXmax2"},
 };
 
 constexpr int DriverColumnWidth = 104;
@@ -78,8 +77,8 @@ QWidget* buildDriverPage(QWidget* parent) {
         grid->addWidget(form::label(page, ("Label" + symbol).toLatin1().constData(), symbol), row,
                         0);
         addPair(row, f.edit1, f.edit2);
-        if (*f.unit)
-            grid->addWidget(new QLabel(QString::fromUtf8(f.unit), page), row, 3);
+        if (const QString unit = form::unitOf(f.edit1); !unit.isEmpty())
+            grid->addWidget(new QLabel(unit, page), row, 3);
         ++row;
     }
     grid->addWidget(form::label(page, "LabelStk", QStringLiteral("Count")), row, 0);
@@ -90,8 +89,7 @@ QWidget* buildDriverPage(QWidget* parent) {
     // Right: how driver 2 is used, and the input voltage shared by both drivers.
     auto* side = new QVBoxLayout();
     side->setSpacing(6);
-    auto* choice = new RadioGroup(3, page);
-    choice->setObjectName(QStringLiteral("RGTreiber2"));
+    RadioGroup* choice = form::radio(page, "RGTreiber2");
     side->addWidget(choice);
     side->addWidget(form::check(page, "CBumdrehen"));
     side->addSpacing(12);
@@ -99,7 +97,7 @@ QWidget* buildDriverPage(QWidget* parent) {
     voltage->setSpacing(4);
     voltage->addWidget(form::label(page, "LabelUe"));
     voltage->addWidget(form::edit(page, "EditUe"));
-    voltage->addWidget(new QLabel(QStringLiteral("V"), page));
+    voltage->addWidget(new QLabel(form::unitOf("EditUe"), page));
     voltage->addStretch();
     side->addLayout(voltage);
     side->addStretch();

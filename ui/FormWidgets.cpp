@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "FieldTable.h"
+#include "RadioGroup.h"
+
 namespace ui::form {
 
 QLineEdit* edit(QWidget* parent, const char* name, int width) {
@@ -29,12 +32,12 @@ QCheckBox* check(QWidget* parent, const char* name) {
     return box;
 }
 
-QComboBox* combo(QWidget* parent, const char* name, int itemCount,
-                 const QStringList& designedItems) {
+QComboBox* combo(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
-    for (int i = 0; i < itemCount; ++i)
-        box->addItem(i < designedItems.size() ? designedItems[i] : QString());
+    if (const model::InputField* field = model::FieldTable::find(name))
+        for (size_t i = 0; i < field->items.size(); ++i)
+            box->addItem(QString());
     return box;
 }
 
@@ -46,8 +49,20 @@ QGridLayout* grid(QWidget* owner, int margin) {
     return layout;
 }
 
-void addField(QGridLayout* grid, int row, int column, QLabel* symbol, QLineEdit* edit,
-              const QString& unit) {
+RadioGroup* radio(QWidget* parent, const char* name) {
+    const model::InputField* field = model::FieldTable::find(name);
+    auto* group = new RadioGroup(field ? static_cast<int>(field->items.size()) : 0, parent);
+    group->setObjectName(QLatin1String(name));
+    return group;
+}
+
+QString unitOf(const char* name) {
+    const model::InputField* field = model::FieldTable::find(name);
+    return field ? QString::fromUtf8(field->unit) : QString();
+}
+
+void addField(QGridLayout* grid, int row, int column, QLabel* symbol, QLineEdit* edit) {
+    const QString unit = unitOf(edit->objectName().toUtf8().constData());
     grid->addWidget(symbol, row, column);
     grid->addWidget(edit, row, column + 1);
     if (!unit.isEmpty())

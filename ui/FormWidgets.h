@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -10,6 +9,10 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
+
+namespace ui {
+class RadioGroup;
+}
 
 namespace ui::form {
 
@@ -19,14 +22,17 @@ inline constexpr int NumberWidth = 58;
 QLineEdit* edit(QWidget* parent, const char* name, int width = NumberWidth);
 QLabel* label(QWidget* parent, const char* name, const QString& text = {});
 QCheckBox* check(QWidget* parent, const char* name);
-// A drop-down list of `itemCount` items, with the designed texts where given.
-QComboBox* combo(QWidget* parent, const char* name, int itemCount,
-                 const QStringList& designedItems = {});
+// The drop-down list of a field: as many items as the field table lists (their texts come
+// with the English texts).
+QComboBox* combo(QWidget* parent, const char* name);
 // A grid with the spacing used on all pages.
 QGridLayout* grid(QWidget* owner, int margin = 6);
-// "symbol [edit] unit" in row `row`, columns `column` … `column` + 2 (no unit label when
-// the value has no unit).
-void addField(QGridLayout* grid, int row, int column, QLabel* symbol, QLineEdit* edit,
-              const QString& unit);
+// The radio group of a field, with as many items as the field table lists.
+RadioGroup* radio(QWidget* parent, const char* name);
+// The unit the field table gives control `name` ("" for none).
+QString unitOf(const char* name);
+// "symbol [edit] unit" in row `row`, columns `column` … `column` + 2, with the unit of the
+// edit's field (no unit label when the value has no unit).
+void addField(QGridLayout* grid, int row, int column, QLabel* symbol, QLineEdit* edit);
 
 } // namespace ui::form

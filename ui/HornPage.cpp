@@ -16,12 +16,12 @@ namespace ui {
 
 namespace {
 
-// One "symbol [edit] unit" row; a null label name leaves the symbol as designed.
+// One "symbol [edit] unit" row, the unit from the field table; a null label name leaves the
+// symbol as designed.
 struct Field {
     const char* labelName;
     const char* symbol; // the designed text; empty when the English texts set it
     const char* edit;
-    const char* unit;
 };
 
 QGroupBox* group(QWidget* page, const char* name, const QString& designedTitle = {}) {
@@ -35,8 +35,7 @@ int addFields(QGridLayout* grid, QWidget* owner, int row, int column,
               std::initializer_list<Field> fields) {
     for (const Field& f : fields) {
         QLabel* symbol = form::label(owner, f.labelName, QString::fromUtf8(f.symbol));
-        form::addField(grid, row++, column, symbol, form::edit(owner, f.edit),
-                       QString::fromUtf8(f.unit));
+        form::addField(grid, row++, column, symbol, form::edit(owner, f.edit));
     }
     return row;
 }
@@ -46,17 +45,17 @@ QGroupBox* hornGroup(QWidget* page) {
     QGridLayout* grid = form::grid(box);
     auto* shapes = new QHBoxLayout();
     shapes->setSpacing(4);
-    shapes->addWidget(form::combo(box, "CBKontur", 7));
-    shapes->addWidget(form::combo(box, "CBTyp", 2, {"Frontloaded", "Rearloaded"}));
+    shapes->addWidget(form::combo(box, "CBKontur"));
+    shapes->addWidget(form::combo(box, "CBTyp"));
     grid->addLayout(shapes, 0, 0, 1, 6);
     addFields(grid, box, 1, 0,
-              {{"Label48", "", "EditAh", "cm²"},
-               {"LabelH", "H", "EditH", "cm"},
-               {"LabelBeta1", "ß1", "EditBeta1", ""}});
+              {{"Label48", "", "EditAh"},
+               {"LabelH", "H", "EditH"},
+               {"LabelBeta1", "ß1", "EditBeta1"}});
     addFields(grid, box, 1, 3,
-              {{"LabelL1", "L", "Editl1", "m"},
-               {"LabelB", "B", "EditB", "cm"},
-               {"LabelBeta2", "ß2", "EditBeta2", ""}});
+              {{"LabelL1", "L", "Editl1"},
+               {"LabelB", "B", "EditB"},
+               {"LabelBeta2", "ß2", "EditBeta2"}});
     grid->addWidget(form::check(box, "CBMundGeschl"), 4, 0, 1, 6);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(5, 1);
@@ -68,17 +67,17 @@ QGroupBox* chamberGroup(QWidget* page) {
     QGroupBox* box = group(page, "GroupBox6");
     QGridLayout* grid = form::grid(box);
     addFields(grid, box, 0, 0,
-              {{"Label28", "", "EditVvk", "l"},
-               {"Label29", "", "EditLvk", "m"},
-               {"Label31", "", "EditBvk", ""},
-               {"Label34", "", "EditxT1", "m"}});
+              {{"Label28", "", "EditVvk"},
+               {"Label29", "", "EditLvk"},
+               {"Label31", "", "EditBvk"},
+               {"Label34", "", "EditxT1"}});
     addFields(grid, box, 0, 3,
-              {{"Label44", "", "EditVrk", "l"},
-               {"Label45", "", "EditLrk", "m"},
-               {"LabelBrk", "", "EditBrk", ""},
-               {"LabelAbr", "ABR", "EditAbr", "cm²"},
-               {"Labelfbr", "fBR", "Editfbr", "Hz"},
-               {"LabelBbr", "ßBR", "EditBbr", ""}});
+              {{"Label44", "", "EditVrk"},
+               {"Label45", "", "EditLrk"},
+               {"LabelBrk", "", "EditBrk"},
+               {"LabelAbr", "ABR", "EditAbr"},
+               {"Labelfbr", "fBR", "Editfbr"},
+               {"LabelBbr", "ßBR", "EditBbr"}});
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(6, 1);
@@ -101,12 +100,12 @@ QGroupBox* branchGroup(QWidget* page, const char* name, const char* withBox, con
 QGroupBox* positionGroup(QWidget* page) {
     QGroupBox* box = group(page, "GroupBox4");
     QGridLayout* grid = form::grid(box);
-    grid->addWidget(form::combo(box, "CBPosi", 5), 0, 0, 1, 3);
+    grid->addWidget(form::combo(box, "CBPosi"), 0, 0, 1, 3);
     const int end = addFields(grid, box, 1, 0,
-                              {{"LabelAbst", "", "EditAbst", "m"},
-                               {"LabeldL", "dL", "EditdL", "m"},
-                               {"LabeldL2", "dL2", "EditdL2", "m"},
-                               {"LabeldLET", "dLET", "EditdLET", "m"}});
+                              {{"LabelAbst", "", "EditAbst"},
+                               {"LabeldL", "dL", "EditdL"},
+                               {"LabeldL2", "dL2", "EditdL2"},
+                               {"LabeldLET", "dLET", "EditdLET"}});
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(end, 1);
     return box;
@@ -130,18 +129,18 @@ QWidget* buildHornPage(QWidget* parent) {
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(4);
     bottom->addWidget(branchGroup(page, "GroupBox2", "CBAK", "CBAKSkizzeOben",
-                                  {{"LabelVAK", "", "EditVAK", "l"},
-                                   {"LabelAAT", "AAT", "EditAAT", "cm²"},
-                                   {"LabelfAK", "", "EditfAK", "Hz"},
-                                   {"LabelBAK", "", "EditBAK", ""},
-                                   {"LabelxAK", "", "EditxAK", "m"}}),
+                                  {{"LabelVAK", "", "EditVAK"},
+                                   {"LabelAAT", "AAT", "EditAAT"},
+                                   {"LabelfAK", "", "EditfAK"},
+                                   {"LabelBAK", "", "EditBAK"},
+                                   {"LabelxAK", "", "EditxAK"}}),
                       1);
     // Driver 2 with rear chamber 2, and the project info below it.
     auto* middle = new QVBoxLayout();
     middle->setSpacing(4);
     middle->addWidget(
         branchGroup(page, "GroupBox8", "CBRK2", "CBT2SkizzeOben",
-                    {{"Label39", "", "EditxT2", "m"}, {"Label52", "", "EditVrk2", "l"}}));
+                    {{"Label39", "", "EditxT2"}, {"Label52", "", "EditVrk2"}}));
     auto* info = new QVBoxLayout();
     info->setSpacing(2);
     info->addWidget(form::label(page, "LabelInfo", QStringLiteral("Project info")));
@@ -151,10 +150,10 @@ QWidget* buildHornPage(QWidget* parent) {
     middle->addStretch();
     bottom->addLayout(middle, 1);
     bottom->addWidget(branchGroup(page, "GroupBox3", "CBET", "CBETSkizzeOben",
-                                  {{"LabelAET", "AET", "EditAET", "cm²"},
-                                   {"LabelLET", "LET", "EditLET", "m"},
-                                   {"LabelBET", "ßET", "EditBET", ""},
-                                   {"LabelxET", "xET", "EditxET", "m"}}),
+                                  {{"LabelAET", "AET", "EditAET"},
+                                   {"LabelLET", "LET", "EditLET"},
+                                   {"LabelBET", "ßET", "EditBET"},
+                                   {"LabelxET", "xET", "EditxET"}}),
                       1);
     bottom->addWidget(positionGroup(page), 1);
     rows->addLayout(bottom, 1);

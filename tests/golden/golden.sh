@@ -80,25 +80,34 @@ capture "$out/bad-set" "$sim" run "$p/base.vmx" --set NoSuchControl=1 --out "$ou
 capture "$out/new" "$sim" new "$out/new/new.vmx"
 capture "$out/help" "$sim" --help
 
-# A German desktop locale, when the machine has one, gives the same bytes.
-if locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+# A German or French desktop locale (the install script generates both) gives the same bytes:
+# the check of every project, and a run with its pictures and HTML export.
+for loc in de_DE.UTF-8 fr_FR.UTF-8; do
+    if ! locale -a 2>/dev/null | grep -qix "${loc%.UTF-8}.utf-\?8"; then
+        echo "golden: locale $loc is not installed; its comparison is skipped" >&2
+        continue
+    fi
     for project in "$here"/projects/*.vmx; do
         name=$(basename "$project" .vmx)
-        LC_ALL=de_DE.UTF-8 "$sim" check "$project" >"$work/de-check" 2>&1
-        "$sim" check "$project" >"$work/c-check" 2>&1
-        if ! cmp -s "$work/de-check" "$work/c-check"; then
-            echo "golden: check of $name differs under de_DE.UTF-8" >&2
+        LC_ALL=$loc "$sim" check "$project" >"$work/loc-check" 2>"$work/loc-check-err"
+        if ! cmp -s "$out/$name/check/stdout" "$work/loc-check" ||
+            ! cmp -s "$out/$name/check/stderr" "$work/loc-check-err"; then
+            echo "golden: check of $name differs under $loc" >&2
             exit 1
         fi
     done
-    LC_ALL=de_DE.UTF-8 capture "$work/de-run" "$sim" run "$p/all-branches.vmx" \
-        --out "$work/de-run/tables" --format json
-    if ! diff -r "$out/all-branches/run/tables" "$work/de-run/tables" >/dev/null ||
-        ! cmp -s "$out/all-branches/run/stdout" "$work/de-run/stdout"; then
-        echo "golden: the run of all-branches differs under de_DE.UTF-8" >&2
+    dir=$work/$loc
+    LC_ALL=$loc capture "$dir/run" "$sim" run "$p/all-branches.vmx" --out "$dir/run/tables" \
+        --format json --pictures "$dir/run/pictures"
+    LC_ALL=$loc capture "$dir/html" "$sim" run "$p/all-branches.vmx" --html "$dir/html/page.html"
+    mask_html_date "$dir/html/page.html"
+    sed -i "s#$dir#$out/all-branches#g" "$dir/html/page.html"
+    if ! diff -r "$out/all-branches/run" "$dir/run" >&2 ||
+        ! diff -r "$out/all-branches/html" "$dir/html" >&2; then
+        echo "golden: the run of all-branches differs under $loc" >&2
         exit 1
     fi
-fi
+done
 
 # Paths appear in messages and pages; make them independent of where the tree and the
 # temporary folder are.
