@@ -77,8 +77,7 @@ public:
     // One run over `form` with the element arrays of the last check, into slot ColourSlot.
     // Stores the slot's rows, FmaxEff and contour, applies the tractrix correction of EditH
     // and re-checks item 8 of CheckListAuto when the manual range was unusable. Writes no
-    // file and does not advance the slot; formChanged when it corrected the form. A refused
-    // run changes nothing.
+    // file and does not advance the slot; then formChanged. A refused run changes nothing.
     engine::SimulationResult simulate(const std::function<void(int)>& progress = {});
     // The same with the solver and the other options of the caller (the command line).
     engine::SimulationResult simulate(const engine::SimulationOptions& options);

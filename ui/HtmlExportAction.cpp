@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <vector>
 
+#include "FieldTable.h"
 #include "DesktopViewer.h"
 #include "FileAttributes.h"
 #include "FileDialogs.h"
@@ -253,9 +254,11 @@ QImage HtmlExportAction::pagePicture(const char* pageName, int width) {
         QImage shown = rendered(page);
         whiten(shown, face);
         painter.drawImage(0, 0, shown);
-        if (std::string_view(pageName) == "HornTab")
-            for (const char* name : {"CBTyp", "CBKontur", "CBPosi"})
-                if (auto* combo = page->findChild<QComboBox*>(QLatin1String(name)))
+        // The drop-down lists of the page show their texts in the picture.
+        for (const model::InputField& field : model::FieldTable::all())
+            if (field.kind == model::FieldKind::ComboBox)
+                if (auto* combo =
+                        page->findChild<QComboBox*>(QString::fromStdString(field.widget)))
                     drawComboText(painter, page, combo);
         page->resize(onScreen);
     }

@@ -117,9 +117,6 @@ MainWindow::MainWindow(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer&
 
     m_binding = new FormBinding(this, m_state);
     m_binding->show(m_state.form);
-    if (auto* type = qobject_cast<QComboBox*>(m_binding->widget("CBTyp"));
-        type && type->currentIndex() < 0)
-        type->setCurrentIndex(0);
     ClearValues();
     connectControls();
     connectMenu();

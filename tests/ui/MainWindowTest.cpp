@@ -71,6 +71,7 @@ private slots:
     void leavingAControlChecksOnlyTheWatchedOnes();
     void clickingAControlChecksOnlyTheWatchedOnes_data();
     void clickingAControlChecksOnlyTheWatchedOnes();
+    void everyEditReachesTheModelAndTheModelReachesTheWidgets();
 };
 
 void MainWindowTest::tabGoesDownTheColumnOfDriverOne() {
@@ -522,6 +523,39 @@ void MainWindowTest::rearLoadedHornChangesHintsAndLooks() {
     program.boxes.clear();
     program.leave();
     QCOMPARE(program.boxes.texts(), QStringList{"Input Distance mic -> cone 1 not allowed!"});
+}
+
+// The model owns the form: what is typed, clicked or chosen is in the model at once, before
+// any check, and what the model changes by itself is on the screen.
+void MainWindowTest::everyEditReachesTheModelAndTheModelReachesTheWidgets() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    const model::FormState& form = program.state().form;
+    program.type("EditVas", "7,5");
+    QCOMPARE(form.EditVas, std::string("7,5"));
+    QVERIFY(program.main().formEdited());
+    program.control<QCheckBox>("CBAK")->setChecked(true);
+    QVERIFY(form.CBAK);
+    program.control<QComboBox>("CBPosi")->setCurrentIndex(4);
+    QCOMPARE(form.CBPosi, engine::Placement::Corner);
+    program.control<ui::RadioGroup>("RGTreiber2")->setItemIndex(2);
+    QCOMPARE(form.RGTreiber2, engine::Driver2Mode::ValuesFromList);
+    program.control<ui::StringGrid>("FWGrid")->setCell(5, 3, QStringLiteral("1.5"));
+    QCOMPARE(form.FWGrid[5][3], std::string("1.5"));
+    program.control<ui::StringGrid>("FWGrid")->setCell(0, 1, QStringLiteral("label"));
+    program.leave();
+
+    // The check rewrote the comma in the model; the box shows it.
+    QCOMPARE(program.edit("EditVas")->text(), QStringLiteral("7.5"));
+    QVERIFY(!program.main().formEdited());
+
+    model::MainWindowState& state = program.state();
+    state.form.Editl1 = "2.5";
+    state.form.CBTyp = engine::HornType::RearLoaded;
+    state.formChanged();
+    QCOMPARE(program.edit("Editl1")->text(), QStringLiteral("2.5"));
+    QCOMPARE(program.control<QComboBox>("CBTyp")->currentIndex(), 1);
+    QVERIFY(!program.main().formEdited());
 }
 
 #include "MainWindowTest.moc"
