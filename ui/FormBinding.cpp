@@ -14,13 +14,6 @@
 
 namespace ui {
 
-namespace {
-
-// The grids whose cells are fields.
-const char* const CellGrids[] = {"FWGrid", "MinMaxGrid", "OptionGrid"};
-
-} // namespace
-
 FormBinding::FormBinding(QWidget* root, model::MainWindowState& state)
     : QObject(root), m_state(state) {
     for (QWidget* child : root->findChildren<QWidget*>())
@@ -126,9 +119,13 @@ void FormBinding::setValue(const model::InputField& field, const QString& value)
 }
 
 void FormBinding::commitPendingEdits() const {
-    for (const char* name : CellGrids)
-        if (auto* grid = qobject_cast<StringGrid*>(widget(name)))
+    QSet<StringGrid*> committed;
+    for (const model::InputField& field : model::FieldTable::all())
+        if (auto* grid = qobject_cast<StringGrid*>(widget(field.widget));
+            grid && !committed.contains(grid)) {
+            committed.insert(grid);
             grid->commitPendingEdit();
+        }
 }
 
 void FormBinding::show(const model::FormState& state) {
