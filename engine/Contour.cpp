@@ -76,7 +76,7 @@ Contour BuildContour(const SimulationInput& in) {
     const double AT = in.AT;
     const double AM = in.AM;
     const double PF = in.PositionFactor;
-    const int profile = in.profile < 0 ? 0 : in.profile;
+    const HornProfile profile = ProfileToRun(in.profile);
     const double dx = L * 0.01;
     for (int k = 0; k <= 100; ++k)
         c.ContourX[k] = k * dx;
@@ -86,12 +86,12 @@ Contour BuildContour(const SimulationInput& in) {
     double T = 0;
     double q = 0;
     switch (profile) {
-    default:
-    case 0:
+    default: // an index beyond the list
+    case HornProfile::Parabolic:
         area = [&](double x) { return AT + (AM - AT) * x / L; };
         c.VHorn = (AT + (AM - AT) * 0.5) * L;
         break;
-    case 1: {
+    case HornProfile::Conical: {
         area = [&](double x) {
             double r = std::sqrt(AT) + (std::sqrt(AM) - std::sqrt(AT)) * x / L;
             return r * r;
@@ -100,23 +100,23 @@ Contour BuildContour(const SimulationInput& in) {
         c.VHorn = (L / 3) * (3 * AT + 3 * std::sqrt(AT) * s * L + s * s * L * L);
         break;
     }
-    case 2: {
+    case HornProfile::Exponential: {
         double m = std::log(AM / AT);
         area = [=](double x) { return AT * std::exp(m * x / L); };
         c.VHorn = m == 0 ? AT * L : AT * L * (std::exp(m) - 1) / m;
         break;
     }
-    case 3:
-    case 4: {
-        int n = profile == 3 ? 2 : 16;
-        double ratio = profile == 3 ? std::sqrt(AM / AT) : std::pow(AM / AT, 1.0 / 16);
+    case HornProfile::Hyperbolic:
+    case HornProfile::OctoHyperbolic: {
+        int n = profile == HornProfile::Hyperbolic ? 2 : 16;
+        double ratio = profile == HornProfile::Hyperbolic ? std::sqrt(AM / AT) : std::pow(AM / AT, 1.0 / 16);
         T = ratio <= 1 ? 0 : std::acosh(ratio);
         area = [=](double x) { return AT * std::pow(std::cosh(T * x / L), n); };
         c.VHorn = AT * static_cast<double>(CoshPowerIntegral(
                            0.0f, static_cast<float>(L), n, static_cast<float>(T / L)));
         break;
     }
-    case 5:
+    case HornProfile::Geometric:
         if (AT != AM) {
             q = 1 - AT / AM;
             area = [=](double x) { return AT / (1 - q * x / L); };
@@ -126,11 +126,11 @@ Contour BuildContour(const SimulationInput& in) {
             c.VHorn = AT * L;
         }
         break;
-    case 6:
+    case HornProfile::Tractrix:
         break;
     }
 
-    if (profile == 6) {
+    if (profile == HornProfile::Tractrix) {
         const double rT = std::sqrt(AT / PF / ModelPi);
         const double rM = std::sqrt(AM / PF / ModelPi);
         c.rTraktrix = TractrixParameter(L, rT, rM);
@@ -161,7 +161,7 @@ Contour BuildContour(const SimulationInput& in) {
     c.listLines.reserve(static_cast<size_t>(NK) + 1);
     for (int i = 0; i <= NK; ++i) {
         double x = i * L / NK;
-        double A = profile == 6 ? area(x) : area(x) / PF;
+        double A = profile == HornProfile::Tractrix ? area(x) : area(x) / PF;
         std::string line = FormatPicture(x, "0.000");
         line += '\t';
         line += FormatPicture(A * 10000, "0.00");

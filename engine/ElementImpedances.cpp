@@ -69,7 +69,8 @@ void ComputeAcousticElements(const SimulationInput& in, const DriverParameters& 
     e.iT2 = en.iT2;
     e.iAK = en.iAK;
     e.iET = en.iET;
-    e.driver2Present = in.driver2Mode != 0;
+    // Every mode but "Without" stamps driver 2's cone, no selection too (unlike HasDriver2).
+    e.driver2Present = in.driver2Mode != Driver2Mode::Without;
     e.absorberPresent = in.CBAK;
     e.extraTunnelPresent = in.CBET;
     e.mouthClosed = in.mouthClosed;

@@ -50,7 +50,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
     e.VVK = in.Vvk == 0 ? std::pow(Sd, 1.5) * 0.000001 : in.Vvk;
     e.LVK = in.Lvk;
 
-    if (in.hornType != 1) {
+    if (in.hornType != HornType::RearLoaded) {
         e.VRK = in.Vrk;
         e.Vtot = (contour.VHorn + e.VVK + e.VRK) * 1000 / PF;
         e.LRK = in.Lrk;
@@ -77,7 +77,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
     }
     e.rBR = std::sqrt(e.ABR / pi);
 
-    e.rearChamber2Active = in.CBRK2 && in.driver2Mode >= 1;
+    e.rearChamber2Active = in.CBRK2 && HasDriver2(in.driver2Mode);
     if (e.rearChamber2Active) {
         e.VRK2 = in.Vrk2;
         e.Vtot += e.VRK2 * 1000 / PF;
@@ -127,7 +127,7 @@ std::vector<std::string> EnclosureReportLines(const SimulationInput& in, const C
                                               const Enclosure& e) {
     std::vector<std::string> lines;
     lines.push_back(FormatPicture(contour.VHorn * 1000 / in.PositionFactor, "VHorn = 0.## l"));
-    if (in.hornType == 0 && in.portEntered && in.fbrEntered)
+    if (in.hornType == HornType::FrontLoaded && in.portEntered && in.fbrEntered)
         lines.push_back(FormatPicture(e.LBR * 100, "LBR = 0.# cm"));
     lines.push_back("Vtot" + FormatPicture(e.Vtot, " = 0.### l"));
     return lines;

@@ -16,16 +16,16 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
     const double k = omega / SoundSpeed;
     const int PF = in.PositionFactor;
     const double rM = std::sqrt(in.AM / ModelPi);
-    const double wM = SpaceFactor(rM, omega, in.placementIndex);
-    const double wT2 = SpaceFactor(drivers.a2, omega, in.placementIndex);
-    const double wBR = SpaceFactor(en.rBR, omega, in.placementIndex);
-    const double wET = SpaceFactor(en.rET, omega, in.placementIndex);
+    const double wM = SpaceFactor(rM, omega, in.placement);
+    const double wT2 = SpaceFactor(drivers.a2, omega, in.placement);
+    const double wBR = SpaceFactor(en.rBR, omega, in.placement);
+    const double wET = SpaceFactor(en.rET, omega, in.placement);
     const double Sd = drivers.driver1.data.Sd;
     const double Sd2 = drivers.driver2.data.Sd;
     const double Abst = en.Abst;
 
     Complex p;
-    if (in.hornType == 1) {
+    if (in.hornType == HornType::RearLoaded) {
         p = PistonPressure(wBR, x[PortOpening], en.ABR, Abst, k) -
             PistonPressure(wM, x[Mouth], mouthArea99, Abst + in.dL, k);
         if (!in.CBRK2)
@@ -63,7 +63,7 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
     rows.Pmax[i] = P;
     rows.SPLmax[i] = 10 * std::log10(P * d1.Rdc * PF / Ue2) + rows.SPL[i];
 
-    if (in.driver2Mode > 0) {
+    if (HasDriver2(in.driver2Mode)) {
         const DriverInput& d2 = drivers.driver2.data;
         double P2 = std::pow(d2.Xmax / Magnitude(xi2), 2.0) * (Ue2 / d2.Rdc / PF) * 0.5;
         if (!(d2.Stk * d2.Pmax > P2))

@@ -61,7 +61,7 @@ double effectiveMaximum(const SimulationInput& in, const Enclosure& en, double f
     if (in.CBET)
         lower(25 * c / (2 * ModelPi * en.rET));
     lower(10 * c / in.L);
-    if (in.hornType == 0 && en.LBR > 0)
+    if (in.hornType == HornType::FrontLoaded && en.LBR > 0)
         lower(10 * c / en.LBR);
     if (in.CBET && en.LET > 0)
         lower(0.2 * c / en.LET);
@@ -103,7 +103,7 @@ bool sanitizePoint(ResultRows& r, int i) {
 std::string RefusalReason(const SimulationInput& in) {
     if (std::string r = driverRefusal(in.driver1, "driver 1"); !r.empty())
         return r;
-    if (in.driver2Mode == 2) {
+    if (in.driver2Mode == Driver2Mode::ValuesFromList) {
         if (std::string r = driverRefusal(in.driver2, "driver 2"); !r.empty())
             return r;
     }
@@ -116,8 +116,10 @@ std::string RefusalReason(const SimulationInput& in) {
         return refuse("the throat area AT must be above 0.");
     if (!(in.AM > 0) || !(in.mouthWidthCm != 0))
         return refuse("the mouth height and width must be above 0.");
-    const int profile = in.profile < 0 ? 0 : in.profile;
-    if ((profile == 3 || profile == 4 || profile == 6) && !(in.AM > in.AT))
+    const HornProfile profile = ProfileToRun(in.profile);
+    if ((profile == HornProfile::Hyperbolic || profile == HornProfile::OctoHyperbolic ||
+         profile == HornProfile::Tractrix) &&
+        !(in.AM > in.AT))
         return refuse("this contour needs a mouth area larger than the throat area.");
     if (!std::isfinite(in.L) || !(in.L > 0))
         return refuse("the horn length must be above 0.");
@@ -127,11 +129,11 @@ std::string RefusalReason(const SimulationInput& in) {
         return refuse("the frequency solution must be at least 2 points.");
     if (!in.autoFrequencyRange && in.rangeMin < in.rangeMax && !(in.rangeMin > 0))
         return refuse("the lowest simulation frequency must be above 0 Hz.");
-    if (in.hornType != 1 && !(in.Vrk > 0))
+    if (in.hornType != HornType::RearLoaded && !(in.Vrk > 0))
         return refuse("the volume of the rear chamber VRC must be above 0.");
-    if (in.hornType != 1 && in.portEntered && (!(in.Abr > 0) || in.fbr == 0))
+    if (in.hornType != HornType::RearLoaded && in.portEntered && (!(in.Abr > 0) || in.fbr == 0))
         return refuse("a bass-reflex port needs an area above 0 and a frequency other than 0.");
-    if (in.CBRK2 && in.driver2Mode >= 1 && in.Vrk2 == 0)
+    if (in.CBRK2 && HasDriver2(in.driver2Mode) && in.Vrk2 == 0)
         return refuse("the volume of rear chamber 2 VRC2 must not be 0.");
     if (in.CBET && in.AET < 0)
         return refuse("the area of the extra tunnel must not be negative.");
@@ -188,7 +190,7 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
     if (!contourUsable)
         return refused("Simulation not started: the horn contour cannot be computed for this "
                        "throat, mouth and length.");
-    if (in.profile == 6)
+    if (in.profile == HornProfile::Tractrix)
         result.memo2.push_back(FormatPicture(result.contour.rTraktrix, "rTraktrix = 0.### m"));
     if (result.contour.mouthUnreachable) {
         result.correctedEditH = result.contour.correctedEditH;
@@ -237,7 +239,7 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
         sparse = std::make_unique<SparseSystem>();
     const double ratio = result.fmax / result.fmin;
     const double mouthArea99 = result.contour.ContourArea[99];
-    const bool driver2Present = in.driver2Mode > 0;
+    const bool driver2Present = HasDriver2(in.driver2Mode);
     int singularPoints = 0;
     int invalidPoints = 0;
     int i = 0;

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "InputChoices.h"
+
 namespace engine {
 
 // Thiele/Small data of one driver as the model uses it: Stk drivers of PositionFactor mirror
@@ -26,12 +28,12 @@ struct DriverInput {
 // side; lengths, frequencies, quality factors and voltages are not scaled.
 struct SimulationInput {
     int PositionFactor = 1;
-    int placementIndex = 2; // CBPosi item index (-1..4)
+    Placement placement = Placement::HalfSpace; // CBPosi
 
     DriverInput driver1;
     DriverInput driver2;       // already taken from driver 1's controls unless "Values from list"
     double Ue = 2.83;          // input voltage [V]
-    int driver2Mode = 0;       // RGTreiber2: 0 without, 1 as driver 1, 2 values from list
+    Driver2Mode driver2Mode = Driver2Mode::Without; // RGTreiber2
     bool turnOver = false;     // CBumdrehen: driver 2 reversed
     double RdcText = 8;        // the number in EditRdc, unscaled (open shunts)
 
@@ -43,8 +45,8 @@ struct SimulationInput {
     double beta1 = 0, beta2 = 0;
     double xT1 = 0, xT2 = 0;   // driver positions [m]
     double dL = 0, dL2 = 0;    // path differences [m]
-    int profile = 0;           // CBKontur 0..6
-    int hornType = 0;          // CBTyp item index; 1 = rear-loaded
+    HornProfile profile = HornProfile::Parabolic; // CBKontur
+    HornType hornType = HornType::FrontLoaded;   // CBTyp
     bool mouthClosed = false;  // CBMundGeschl
     int ContourPoints = 51;
     int FrequencyPoints = 100;
@@ -74,5 +76,18 @@ struct SimulationInput {
     bool autoFrequencyRange = true;
     double rangeMin = 10, rangeMax = 20000;
 };
+
+// Whether driver 2 takes part by the rules that order the modes: "As driver 1", "Values from
+// list" and any larger index do; "Without", no selection and any other negative index do not.
+constexpr bool HasDriver2(Driver2Mode mode) {
+    return ItemIndex(mode) >= ItemIndex(Driver2Mode::AsDriver1);
+}
+
+// The profile a run computes: a negative index (no item selected) runs as parabolic; an index
+// beyond the list is kept (the contour then takes the parabolic formulas too).
+constexpr HornProfile ProfileToRun(HornProfile profile) {
+    return ItemIndex(profile) < ItemIndex(HornProfile::Parabolic) ? HornProfile::Parabolic
+                                                                    : profile;
+}
 
 } // namespace engine

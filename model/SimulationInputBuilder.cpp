@@ -69,12 +69,12 @@ engine::DriverInput readDriver(const DriverTexts& t, int PF) {
 
 } // namespace
 
-int PositionFactorOf(int placementIndex) {
-    switch (placementIndex) {
-    case 1:
-    case 3:
+int PositionFactorOf(engine::Placement placement) {
+    switch (placement) {
+    case engine::Placement::Floor:
+    case engine::Placement::FloorAndWall:
         return 2;
-    case 4:
+    case engine::Placement::Corner:
         return 4;
     default:
         return 1;
@@ -84,8 +84,8 @@ int PositionFactorOf(int placementIndex) {
 engine::SimulationInput BuildSimulationInput(const FormState& s,
                                              const CrossoverElements& elements) {
     engine::SimulationInput in;
-    in.placementIndex = s.CBPosi;
-    const int PF = PositionFactorOf(s.CBPosi);
+    in.placement = engine::ChoiceAt<engine::Placement>(s.CBPosi);
+    const int PF = PositionFactorOf(in.placement);
     in.PositionFactor = PF;
 
     const DriverTexts driver1{s.EditStk, s.EditRdc, s.Editfs,   s.EditQes,
@@ -98,7 +98,7 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
     in.Ue = number(s.EditUe);
     // A radio group with no item selected (a negative "GroupIndex" in a project file) runs
     // as "Without": every stage then agrees that there is no driver 2.
-    in.driver2Mode = std::clamp(s.RGTreiber2, 0, 2);
+    in.driver2Mode = engine::ChoiceAt<engine::Driver2Mode>(std::clamp(s.RGTreiber2, 0, 2));
     in.driver2 = readDriver(s.RGTreiber2 == 2 ? driver2 : driver1, PF);
     in.turnOver = s.CBumdrehen;
     in.RdcText = number(s.EditRdc);
@@ -116,8 +116,8 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
     in.xT2 = number(s.EditxT2);
     in.dL = number(s.EditdL);
     in.dL2 = number(s.EditdL2);
-    in.profile = s.CBKontur < 0 ? 0 : s.CBKontur;
-    in.hornType = s.CBTyp;
+    in.profile = engine::ChoiceAt<engine::HornProfile>(s.CBKontur < 0 ? 0 : s.CBKontur);
+    in.hornType = engine::ChoiceAt<engine::HornType>(s.CBTyp);
     in.mouthClosed = s.CBMundGeschl;
 
     // Chambers, port and branches.
