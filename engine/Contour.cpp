@@ -109,11 +109,12 @@ Contour BuildContour(const SimulationInput& in) {
     case HornProfile::Hyperbolic:
     case HornProfile::OctoHyperbolic: {
         int n = profile == HornProfile::Hyperbolic ? 2 : 16;
-        double ratio = profile == HornProfile::Hyperbolic ? std::sqrt(AM / AT) : std::pow(AM / AT, 1.0 / 16);
+        double ratio =
+            profile == HornProfile::Hyperbolic ? std::sqrt(AM / AT) : std::pow(AM / AT, 1.0 / 16);
         T = ratio <= 1 ? 0 : std::acosh(ratio);
         area = [=](double x) { return AT * std::pow(std::cosh(T * x / L), n); };
-        c.VHorn = AT * static_cast<double>(CoshPowerIntegral(
-                           0.0f, static_cast<float>(L), n, static_cast<float>(T / L)));
+        c.VHorn = AT * static_cast<double>(CoshPowerIntegral(0.0f, static_cast<float>(L), n,
+                                                             static_cast<float>(T / L)));
         break;
     }
     case HornProfile::Geometric:
@@ -145,7 +146,8 @@ Contour BuildContour(const SimulationInput& in) {
         }
         if (c.rTraktrix < rM) {
             c.mouthUnreachable = true;
-            c.correctedEditH = FormatPicture(c.ContourArea[100] * 10000 / PF / in.mouthWidthCm, "0.##");
+            c.correctedEditH =
+                FormatPicture(c.ContourArea[100] * 10000 / PF / in.mouthWidthCm, "0.##");
         }
         // The list shows one real horn directly.
         area = [=](double x) {

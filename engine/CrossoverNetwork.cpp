@@ -23,8 +23,8 @@ Complex coilImpedance(const DriverModel& d, double f, double omega) {
 
 } // namespace
 
-void ComputeElectricalElements(const SimulationInput& in, const DriverParameters& drivers,
-                               double f, double omega, NetworkElements& e) {
+void ComputeElectricalElements(const SimulationInput& in, const DriverParameters& drivers, double f,
+                               double omega, NetworkElements& e) {
     auto& Z = e.Z;
     const double zOpen = 1e9 * drivers.driver1.data.Rdc;
     const double zOpenText = 1e9 * in.RdcText;

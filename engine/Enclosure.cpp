@@ -18,7 +18,9 @@ int gridIndex(double x, double L) {
     return v < -1 ? -1 : static_cast<int>(v);
 }
 
-int clampBranchIndex(int i) { return i >= 100 ? 99 : (i < 1 ? 1 : i); }
+int clampBranchIndex(int i) {
+    return i >= 100 ? 99 : (i < 1 ? 1 : i);
+}
 
 } // namespace
 

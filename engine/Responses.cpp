@@ -43,9 +43,8 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
 
     const double pressure = Magnitude(p);
     rows.SPL[i] = pressure == 0 ? SilentLevel : 20 * std::log10(pressure) + 94;
-    rows.Phi_a[i] = (p.real() == 0 && p.imag() == 0)
-                        ? 0.0
-                        : -std::atan2(p.imag(), p.real()) * 180 / ModelPi;
+    rows.Phi_a[i] =
+        (p.real() == 0 && p.imag() == 0) ? 0.0 : -std::atan2(p.imag(), p.real()) * 180 / ModelPi;
 
     const Complex current = x[0] + x[1] + x[2] + x[3] + x[4] + x[157] + x[158] + x[159];
     rows.Zel[i] = PF * in.Ue / Magnitude(current);
@@ -75,8 +74,7 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
     }
 
     const Complex numerator = (Sd * 50 * AirStiffness) * (x[Cone1] - x[FrontChamberFirst]);
-    const Complex denominator =
-        Complex(0, omega * AirDensity * SoundSpeed * en.VVK) * x[Cone1];
+    const Complex denominator = Complex(0, omega * AirDensity * SoundSpeed * en.VVK) * x[Cone1];
     const Complex Z = Divide(numerator, denominator);
     rows.Zreal[i] = Z.real();
     rows.Zimag[i] = Z.imag();

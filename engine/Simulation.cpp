@@ -83,8 +83,8 @@ bool sanitize(double& v) {
 // A point the network could not be solved at: every value but the frequency is 0 (Pmax2
 // only where driver 2 takes part; otherwise the row keeps what it held).
 void clearPoint(ResultRows& r, int i, bool driver2Present) {
-    for (auto* row : {&r.SPL, &r.Zel, &r.x1, &r.x2, &r.SPLmax, &r.Pmax, &r.Zreal, &r.Zimag,
-                      &r.Phi_a})
+    for (auto* row :
+         {&r.SPL, &r.Zel, &r.x1, &r.x2, &r.SPLmax, &r.Pmax, &r.Zreal, &r.Zimag, &r.Phi_a})
         (*row)[i] = 0;
     if (driver2Present)
         r.Pmax2[i] = 0;
@@ -92,8 +92,8 @@ void clearPoint(ResultRows& r, int i, bool driver2Present) {
 
 bool sanitizePoint(ResultRows& r, int i) {
     bool any = false;
-    for (auto* row : {&r.SPL, &r.Zel, &r.x1, &r.x2, &r.SPLmax, &r.Pmax, &r.Pmax2, &r.Zreal,
-                      &r.Zimag, &r.Phi_a})
+    for (auto* row :
+         {&r.SPL, &r.Zel, &r.x1, &r.x2, &r.SPLmax, &r.Pmax, &r.Pmax2, &r.Zreal, &r.Zimag, &r.Phi_a})
         any |= sanitize((*row)[i]);
     return any;
 }
@@ -147,11 +147,11 @@ std::string RefusalReason(const SimulationInput& in) {
             return refuse("a crossover value of position " + std::to_string(k) +
                           " is out of range.");
     }
-    const double values[] = {in.AT,  in.AM,   in.L,    in.beta1, in.beta2, in.xT1,  in.xT2,
-                             in.dL,  in.dL2,  in.Vvk,  in.Lvk,   in.betaVK, in.Vrk, in.Lrk,
-                             in.betaRK, in.Abr, in.fbr, in.betaBR, in.VAK, in.AAT, in.fAK,
-                             in.betaAK, in.xAK, in.Vrk2, in.AET, in.LET, in.betaET, in.xET,
-                             in.dLET, in.Abst, in.RdcText, in.rangeMin, in.rangeMax};
+    const double values[] = {
+        in.AT,  in.AM,   in.L,      in.beta1,   in.beta2,    in.xT1,     in.xT2, in.dL,  in.dL2,
+        in.Vvk, in.Lvk,  in.betaVK, in.Vrk,     in.Lrk,      in.betaRK,  in.Abr, in.fbr, in.betaBR,
+        in.VAK, in.AAT,  in.fAK,    in.betaAK,  in.xAK,      in.Vrk2,    in.AET, in.LET, in.betaET,
+        in.xET, in.dLET, in.Abst,   in.RdcText, in.rangeMin, in.rangeMax};
     for (double v : values) {
         if (!std::isfinite(v))
             return refuse("an input value is too large.");
@@ -194,8 +194,8 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
         result.memo2.push_back(FormatPicture(result.contour.rTraktrix, "rTraktrix = 0.### m"));
     if (result.contour.mouthUnreachable) {
         result.correctedEditH = result.contour.correctedEditH;
-        result.notices.push_back(
-            {"", "Mundfl\xC3\xA4" "che kann durch Traktrixfunktion\nnicht erreicht werden."});
+        result.notices.push_back({"", "Mundfl\xC3\xA4"
+                                      "che kann durch Traktrixfunktion\nnicht erreicht werden."});
     }
     result.enclosure = DeriveEnclosure(in, result.drivers, result.contour);
     const Enclosure& en = result.enclosure;
@@ -280,13 +280,13 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
     result.pointCount = i + 1;
 
     if (singularPoints > 0)
-        result.notices.push_back(
-            {"Notice", "The network could not be solved at " + std::to_string(singularPoints) +
-                           " frequency point(s); their values are set to 0."});
+        result.notices.push_back({"Notice", "The network could not be solved at " +
+                                                std::to_string(singularPoints) +
+                                                " frequency point(s); their values are set to 0."});
     if (invalidPoints > 0)
-        result.notices.push_back(
-            {"Notice", "Some values were out of range at " + std::to_string(invalidPoints) +
-                           " frequency point(s) and are set to 0."});
+        result.notices.push_back({"Notice", "Some values were out of range at " +
+                                                std::to_string(invalidPoints) +
+                                                " frequency point(s) and are set to 0."});
     if (result.pointCount < 2) {
         result.notices.push_back({"Error", "Too few frequency points"});
         progress(0);
