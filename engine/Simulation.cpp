@@ -98,6 +98,136 @@ bool sanitizePoint(ResultRows& r, int i) {
     return any;
 }
 
+void reportProgress(const SimulationOptions& options, int value) {
+    if (options.progress)
+        options.progress(value);
+}
+
+// The stages before the sweep: drivers, contour and enclosure with their notices and the
+// parameter report. Returns the reason the run cannot go on, or "".
+std::string prepareRun(const SimulationInput& in, SimulationResult& result) {
+    result.drivers = DeriveDriverParameters(in);
+    result.contour = BuildContour(in);
+    // Extreme dimensions can overflow the profile formulas (a vanishing throat, a length near
+    // the double range): every area is a divisor of the network, so each must be a number > 0.
+    bool contourUsable = std::isfinite(result.contour.VHorn);
+    for (double area : result.contour.ContourArea)
+        contourUsable = contourUsable && std::isfinite(area) && area > 0;
+    if (!contourUsable)
+        return "Simulation not started: the horn contour cannot be computed for this throat, "
+               "mouth and length.";
+    if (in.profile == HornProfile::Tractrix)
+        result.memo2.push_back(FormatPicture(result.contour.rTraktrix, "rTraktrix = 0.### m"));
+    if (result.contour.mouthUnreachable) {
+        result.correctedEditH = result.contour.correctedEditH;
+        result.notices.push_back({"", "Mundfl\xC3\xA4"
+                                      "che kann durch Traktrixfunktion\nnicht erreicht werden."});
+    }
+    result.enclosure = DeriveEnclosure(in, result.drivers, result.contour);
+    const Enclosure& en = result.enclosure;
+    if (en.LBRNegative)
+        result.notices.push_back({"Notice", "LBR would be negative!"});
+    if (en.LATNegative)
+        result.notices.push_back({"Notice", "LAT would be negative!"});
+
+    result.memo1 = DriverReportLines(in, result.drivers);
+    for (const std::string& line : en.reportLines)
+        result.memo2.push_back(line);
+    for (const std::string& line : EnclosureReportLines(in, result.contour, en))
+        result.memo2.push_back(line);
+    return "";
+}
+
+// The frequency range and the slot's upper limit. Returns the reason the run cannot go on, or
+// "".
+std::string setFrequencyRange(const SimulationInput& in, SimulationResult& result) {
+    result.rangeForcedAutomatic = !in.autoFrequencyRange && !(in.rangeMin < in.rangeMax);
+    const bool automatic = in.autoFrequencyRange || result.rangeForcedAutomatic;
+    result.fmin = automatic ? 10 : in.rangeMin;
+    result.fmax = automatic ? 20000 : in.rangeMax;
+    const int NF = in.FrequencyPoints - 1;
+    result.FmaxEff = effectiveMaximum(in, result.enclosure, result.fmax);
+    // The point after fmax is still computed: its frequency must be a number too.
+    if (!std::isfinite(std::pow(result.fmax / result.fmin, (NF + 1.0) / NF) * result.fmin))
+        return "Simulation not started: the simulation frequency range is too wide.";
+    return "";
+}
+
+// The solver a run asked for, behind one call.
+class NetworkSolver {
+public:
+    explicit NetworkSolver(SolverKind kind) {
+        if (kind == SolverKind::Reference)
+            m_dense = std::make_unique<DenseSystem>();
+        else
+            m_sparse = std::make_unique<SparseSystem>();
+    }
+
+    // Stamps the network of one point and solves it; false when it is singular.
+    bool solve(const NetworkElements& elements, std::array<Complex, loop::Count>& x) {
+        if (m_dense) {
+            m_dense->clear();
+            StampNetwork(elements, *m_dense);
+            return m_dense->solve(x);
+        }
+        m_sparse->clear();
+        StampNetwork(elements, *m_sparse);
+        return m_sparse->solve(x);
+    }
+
+private:
+    std::unique_ptr<DenseSystem> m_dense;
+    std::unique_ptr<SparseSystem> m_sparse;
+};
+
+struct SweepCounts {
+    int singularPoints = 0;
+    int invalidPoints = 0;
+};
+
+// The sweep: one network solve per frequency point, from fmin up to the first point above
+// FmaxEff or the point cap, each point's rows and table line.
+SweepCounts sweep(const SimulationInput& in, const SimulationOptions& options,
+                  SimulationResult& result) {
+    SweepCounts counts;
+    NetworkElements elements;
+    std::array<Complex, loop::Count> x{};
+    NetworkSolver solver(options.solver);
+    const int NF = in.FrequencyPoints - 1;
+    const double ratio = result.fmax / result.fmin;
+    const double mouthArea99 = result.contour.ContourArea[99];
+    const bool driver2Present = HasDriver2(in.driver2Mode);
+    int i = 0;
+    for (;; ++i) {
+        reportProgress(options, 10 + 80 * i / (NF + 1));
+        const double f = std::pow(ratio, static_cast<double>(i) / NF) * result.fmin;
+        result.rows.f[i] = f;
+        const double omega = 2 * ModelPi * f;
+        ComputeElectricalElements(in, result.drivers, f, omega, elements);
+        ComputeAcousticElements(in, result.drivers, result.contour, result.enclosure, omega,
+                                elements, options.series);
+        const bool solved = solver.solve(elements, x);
+        if (!solved)
+            ++counts.singularPoints;
+        if (solved) {
+            ComputeResponses(in, result.drivers, result.enclosure, mouthArea99, omega, x, i,
+                             result.rows);
+            if (sanitizePoint(result.rows, i))
+                ++counts.invalidPoints;
+        } else {
+            clearPoint(result.rows, i, driver2Present);
+        }
+        if (options.buildTables) {
+            result.dataTable += DataTableLine(result.rows, i, driver2Present);
+            result.dataTable += "\r\n";
+        }
+        if (f > result.FmaxEff || i + 1 == PointCap)
+            break;
+    }
+    result.pointCount = i + 1;
+    return counts;
+}
+
 } // namespace
 
 std::string RefusalReason(const SimulationInput& in) {
@@ -161,65 +291,24 @@ std::string RefusalReason(const SimulationInput& in) {
 
 SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousSlot,
                           const SimulationOptions& options) {
-    SimulationResult result;
-    result.rows = previousSlot;
-    auto progress = [&](int value) {
-        if (options.progress)
-            options.progress(value);
-    };
     // A refused run leaves the slot as it was and reports only the reason.
     auto refused = [&](const std::string& reason) {
         SimulationResult r;
         r.rows = previousSlot;
         r.refused = true;
         r.notices.push_back({"Error", reason});
-        progress(0);
+        reportProgress(options, 0);
         return r;
     };
-    progress(10);
+    SimulationResult result;
+    result.rows = previousSlot;
+    reportProgress(options, 10);
     if (std::string reason = RefusalReason(in); !reason.empty())
         return refused(reason);
-
-    result.drivers = DeriveDriverParameters(in);
-    result.contour = BuildContour(in);
-    // Extreme dimensions can overflow the profile formulas (a vanishing throat, a length near
-    // the double range): every area is a divisor of the network, so each must be a number > 0.
-    bool contourUsable = std::isfinite(result.contour.VHorn);
-    for (double area : result.contour.ContourArea)
-        contourUsable = contourUsable && std::isfinite(area) && area > 0;
-    if (!contourUsable)
-        return refused("Simulation not started: the horn contour cannot be computed for this "
-                       "throat, mouth and length.");
-    if (in.profile == HornProfile::Tractrix)
-        result.memo2.push_back(FormatPicture(result.contour.rTraktrix, "rTraktrix = 0.### m"));
-    if (result.contour.mouthUnreachable) {
-        result.correctedEditH = result.contour.correctedEditH;
-        result.notices.push_back({"", "Mundfl\xC3\xA4"
-                                      "che kann durch Traktrixfunktion\nnicht erreicht werden."});
-    }
-    result.enclosure = DeriveEnclosure(in, result.drivers, result.contour);
-    const Enclosure& en = result.enclosure;
-    if (en.LBRNegative)
-        result.notices.push_back({"Notice", "LBR would be negative!"});
-    if (en.LATNegative)
-        result.notices.push_back({"Notice", "LAT would be negative!"});
-
-    result.memo1 = DriverReportLines(in, result.drivers);
-    for (const std::string& line : en.reportLines)
-        result.memo2.push_back(line);
-    for (const std::string& line : EnclosureReportLines(in, result.contour, en))
-        result.memo2.push_back(line);
-
-    // Frequency range and the slot's upper limit.
-    result.rangeForcedAutomatic = !in.autoFrequencyRange && !(in.rangeMin < in.rangeMax);
-    const bool automatic = in.autoFrequencyRange || result.rangeForcedAutomatic;
-    result.fmin = automatic ? 10 : in.rangeMin;
-    result.fmax = automatic ? 20000 : in.rangeMax;
-    const int NF = in.FrequencyPoints - 1;
-    result.FmaxEff = effectiveMaximum(in, en, result.fmax);
-    // The point after fmax is still computed: its frequency must be a number too.
-    if (!std::isfinite(std::pow(result.fmax / result.fmin, (NF + 1.0) / NF) * result.fmin))
-        return refused("Simulation not started: the simulation frequency range is too wide.");
+    if (std::string reason = prepareRun(in, result); !reason.empty())
+        return refused(reason);
+    if (std::string reason = setFrequencyRange(in, result); !reason.empty())
+        return refused(reason);
 
     if (options.buildTables) {
         result.contourTable = ContourHeader;
@@ -227,69 +316,19 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
             result.contourTable += line + "\r\n";
         result.dataTable = DataHeader;
     }
+    const SweepCounts counts = sweep(in, options, result);
 
-    // The sweep.
-    NetworkElements elements;
-    std::array<Complex, loop::Count> x{};
-    std::unique_ptr<DenseSystem> dense;
-    std::unique_ptr<SparseSystem> sparse;
-    if (options.solver == SolverKind::Reference)
-        dense = std::make_unique<DenseSystem>();
-    else
-        sparse = std::make_unique<SparseSystem>();
-    const double ratio = result.fmax / result.fmin;
-    const double mouthArea99 = result.contour.ContourArea[99];
-    const bool driver2Present = HasDriver2(in.driver2Mode);
-    int singularPoints = 0;
-    int invalidPoints = 0;
-    int i = 0;
-    for (;; ++i) {
-        progress(10 + 80 * i / (NF + 1));
-        const double f = std::pow(ratio, static_cast<double>(i) / NF) * result.fmin;
-        result.rows.f[i] = f;
-        const double omega = 2 * ModelPi * f;
-        ComputeElectricalElements(in, result.drivers, f, omega, elements);
-        ComputeAcousticElements(in, result.drivers, result.contour, en, omega, elements,
-                                options.series);
-        bool solved;
-        if (dense) {
-            dense->clear();
-            StampNetwork(elements, *dense);
-            solved = dense->solve(x);
-        } else {
-            sparse->clear();
-            StampNetwork(elements, *sparse);
-            solved = sparse->solve(x);
-        }
-        if (!solved)
-            ++singularPoints;
-        if (solved) {
-            ComputeResponses(in, result.drivers, en, mouthArea99, omega, x, i, result.rows);
-            if (sanitizePoint(result.rows, i))
-                ++invalidPoints;
-        } else {
-            clearPoint(result.rows, i, driver2Present);
-        }
-        if (options.buildTables) {
-            result.dataTable += DataTableLine(result.rows, i, driver2Present);
-            result.dataTable += "\r\n";
-        }
-        if (f > result.FmaxEff || i + 1 == PointCap)
-            break;
-    }
-    result.pointCount = i + 1;
-
-    if (singularPoints > 0)
+    if (counts.singularPoints > 0)
         result.notices.push_back({"Notice", "The network could not be solved at " +
-                                                std::to_string(singularPoints) +
+                                                std::to_string(counts.singularPoints) +
                                                 " frequency point(s); their values are set to 0."});
-    if (invalidPoints > 0)
+    if (counts.invalidPoints > 0)
         result.notices.push_back({"Notice", "Some values were out of range at " +
-                                                std::to_string(invalidPoints) +
+                                                std::to_string(counts.invalidPoints) +
                                                 " frequency point(s) and are set to 0."});
     if (result.pointCount < 2) {
         result.notices.push_back({"Error", "Too few frequency points"});
-        progress(0);
+        reportProgress(options, 0);
     }
     return result;
 }
