@@ -22,6 +22,17 @@ int clampBranchIndex(int i) {
     return i >= 100 ? 99 : (i < 1 ? 1 : i);
 }
 
+// The length of a tube of area A [m²] that tunes the volume V [m³] to f [Hz], less the end
+// correction 0.8·√(A/π/PF). A length below 0 (or no number) is replaced by √Sd·0.001, and
+// `negative` tells so.
+double tunedTubeLength(double A, double f, double V, double PF, double Sd, bool& negative) {
+    const double pi = ModelPi;
+    const double length =
+        A * AirStiffness / (4 * pi * pi * f * f * AirDensity * V) - 0.8 * std::sqrt(A / pi / PF);
+    negative = !(length >= 0);
+    return negative ? std::sqrt(Sd) * 0.001 : length;
+}
+
 } // namespace
 
 void DriverGridIndices(const SimulationInput& in, int& iT1, int& iT2) {
@@ -62,12 +73,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
         } else {
             e.ABR = in.Abr;
             e.fBR = in.fbr;
-            e.LBR = e.ABR * kappa / (4 * pi * pi * e.fBR * e.fBR * rho * e.VRK) -
-                    0.8 * std::sqrt(e.ABR / pi / PF);
-            if (!(e.LBR >= 0)) {
-                e.LBRNegative = true;
-                e.LBR = std::sqrt(Sd) * 0.001;
-            }
+            e.LBR = tunedTubeLength(e.ABR, e.fBR, e.VRK, PF, Sd, e.LBRNegative);
             e.Vtot += e.ABR * e.LBR * 1000 / PF;
         }
     } else {
@@ -94,12 +100,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
     if (e.absorberActive) {
         e.fAK = in.fAK;
         e.VAK = in.VAK;
-        e.LAT = e.AAT * kappa / (4 * pi * pi * e.fAK * e.fAK * rho * e.VAK) -
-                0.8 * std::sqrt(e.AAT / pi / PF);
-        if (!(e.LAT >= 0)) {
-            e.LATNegative = true;
-            e.LAT = std::sqrt(Sd) * 0.001;
-        }
+        e.LAT = tunedTubeLength(e.AAT, e.fAK, e.VAK, PF, Sd, e.LATNegative);
         e.Vtot += (e.AAT * e.LAT + e.VAK) * 1000 / PF;
         e.reportLines.push_back(FormatPicture(e.LAT * 100, "LAT = 0.# cm"));
     } else {
