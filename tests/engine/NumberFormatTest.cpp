@@ -94,14 +94,6 @@ TEST(ReadLeadingNumber, ReadsWhatStrtodReads) {
         {"inf", Infinity, 3},
         {"-INFinity", -Infinity, 9},
         {"infinit", Infinity, 3},
-        {"", 0, 0},
-        {"abc", 0, 0},
-        {"-", 0, 0},
-        {"+.", 0, 0},
-        {".e1", 0, 0},
-        {"--1", 0, 0},
-        {"+-1", 0, 0},
-        {"- 1", 0, 0},
     };
     for (const Case& c : cases) {
         size_t used = 99;
@@ -109,6 +101,14 @@ TEST(ReadLeadingNumber, ReadsWhatStrtodReads) {
         EXPECT_EQ(value, c.value) << '"' << c.text << '"';
         EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << '"' << c.text << '"';
         EXPECT_EQ(used, c.used) << '"' << c.text << '"';
+    }
+    // No number leads these: nothing is read, the value is a positive 0.
+    for (const char* text : {"", "abc", "-", "+.", ".e1", "--1", "+-1", "- 1", "\n+"}) {
+        size_t used = 99;
+        const double value = ReadLeadingNumber(text, used);
+        EXPECT_EQ(value, 0.0) << '"' << text << '"';
+        EXPECT_FALSE(std::signbit(value)) << '"' << text << '"';
+        EXPECT_EQ(used, 0u) << '"' << text << '"';
     }
     struct NanCase {
         const char* text;
