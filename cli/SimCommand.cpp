@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +36,7 @@
 #include "Responses.h"
 #include "Simulation.h"
 #include "SimulationInputBuilder.h"
+#include "SweepRange.h"
 #include "TableFiles.h"
 #include "Windows1252.h"
 
@@ -146,32 +146,6 @@ bool splitAssignment(const std::string& text, std::string& name, std::string& va
     return true;
 }
 
-// "start:stop:count" or "log:start:stop:count" → the values of the sweep.
-bool parseSweep(const std::string& range, std::vector<double>& values, std::string& error) {
-    std::string rest = range;
-    const bool logarithmic = rest.rfind("log:", 0) == 0;
-    if (logarithmic)
-        rest = rest.substr(4);
-    double start = 0, stop = 0;
-    int count = 0;
-    char tail = 0;
-    if (std::sscanf(rest.c_str(), "%lf:%lf:%d%c", &start, &stop, &count, &tail) != 3 || count < 1 ||
-        count > 1000 || !std::isfinite(start) || !std::isfinite(stop)) {
-        error = "a sweep is start:stop:count or log:start:stop:count with 1 to 1000 values";
-        return false;
-    }
-    if (logarithmic && !(start > 0 && stop > 0)) {
-        error = "a logarithmic sweep needs start and stop above 0";
-        return false;
-    }
-    for (int k = 0; k < count; ++k) {
-        const double t = count == 1 ? 0.0 : static_cast<double>(k) / (count - 1);
-        values.push_back(logarithmic ? start * std::pow(stop / start, t)
-                                     : start + (stop - start) * t);
-    }
-    return true;
-}
-
 int parseRun(const std::vector<std::string>& args, RunRequest& r, std::ostream& err) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -199,7 +173,7 @@ int parseRun(const std::vector<std::string>& args, RunRequest& r, std::ostream& 
         } else if (a == "--sweep" && hasValue) {
             std::string range, error;
             if (!r.sweepControl.empty() || !splitAssignment(args[++i], r.sweepControl, range) ||
-                !parseSweep(range, r.sweepValues, error)) {
+                !ParseSweepRange(range, r.sweepValues, error)) {
                 err << "velmora-sim: --sweep Control=start:stop:count (once): " << error << "\n";
                 return ExitBadArguments;
             }
@@ -537,7 +511,7 @@ int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
     if (!r.out.empty() && !writeRunFiles(r.out, result, err))
         return ExitBadArguments;
     if (!r.format.empty())
-        printResponses(result, engine::Driver2TakesPart(state.RGTreiber2), r.format, out);
+        printResponses(result, engine::HasDriver2(state.RGTreiber2), r.format, out);
     if (!r.pictures.empty() && !writePictures(r.pictures, shown, err))
         return ExitBadArguments;
     if (!r.pictures.empty() && !writeSketchPicture(r.pictures, sketch, err))
@@ -576,9 +550,9 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
             return ExitBadArguments;
         for (int i = 0; i < result.pointCount; ++i)
             combined +=
-                value + "\t" + engine::DataTableLine(result.rows, i, engine::Driver2TakesPart(state.RGTreiber2)) + "\r\n";
+                value + "\t" + engine::DataTableLine(result.rows, i, engine::HasDriver2(state.RGTreiber2)) + "\r\n";
         if (!r.format.empty())
-            printResponses(result, engine::Driver2TakesPart(state.RGTreiber2), r.format, out);
+            printResponses(result, engine::HasDriver2(state.RGTreiber2), r.format, out);
     }
     const std::filesystem::path combinedPath = std::filesystem::path(r.out) / "sweep.txt";
     std::ofstream file(combinedPath, std::ios::binary);

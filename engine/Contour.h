@@ -14,7 +14,7 @@ struct Contour {
     std::array<double, 101> ContourX{};    // k·L/100 [m], throat at 0
     std::array<double, 101> ContourArea{}; // modelled (mirror-scaled) area [m²]
     double VHorn = 0;                      // modelled horn volume [m³]
-    double rTraktrix = 0;                  // tractrix parameter [m] (profile 6 only)
+    double rTraktrix = 0;                  // tractrix parameter [m] (tractrix only)
     bool mouthUnreachable = false;         // tractrix shorter than the mouth needs
     std::string correctedEditH;            // the height the tractrix reaches, "0.##" [cm]
     std::vector<std::string> listLines;    // the NK+1 data lines of contour.txt, without CR LF
@@ -32,7 +32,7 @@ double TractrixRadius(double L, double rT, double rM, double x);
 // The same with the parameter R computed once (identical results, much faster).
 double TractrixRadiusWithParameter(double R, double rT, double x);
 
-// Profile index 0..6 (−1 counts as 0): contour grid, volume and contour list lines.
+// The profile as ProfileToRun gives it: contour grid, volume and contour list lines.
 Contour BuildContour(const SimulationInput& input);
 
 } // namespace engine

@@ -23,8 +23,8 @@ Complex coilImpedance(const DriverModel& d, double f, double omega) {
 
 } // namespace
 
-void ComputeElectricalElements(const SimulationInput& in, const DriverParameters& drivers,
-                               double f, double omega, NetworkElements& e) {
+void ComputeElectricalElements(const SimulationInput& in, const DriverParameters& drivers, double f,
+                               double omega, NetworkElements& e) {
     auto& Z = e.Z;
     const double zOpen = 1e9 * drivers.driver1.data.Rdc;
     const double zOpenText = 1e9 * in.RdcText;
@@ -75,7 +75,7 @@ void ComputeElectricalElements(const SimulationInput& in, const DriverParameters
         for (int k = 1; k <= 12; ++k)
             Z[k] = k % 2 == 1 ? Complex() : Complex(zOpenText, 0);
     }
-    if (in.driver2Mode == 0)
+    if (in.driver2Mode == Driver2Mode::Without)
         Z[9] = Complex(zOpenText, 0);
 
     e.ZE1 = coilImpedance(drivers.driver1, f, omega);

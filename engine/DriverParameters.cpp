@@ -24,7 +24,7 @@ DriverParameters DeriveDriverParameters(const SimulationInput& input) {
     DriverParameters p;
     p.driver1.data = input.driver1;
     p.driver2.data = input.driver2;
-    if (input.driver2Mode == 0) {
+    if (input.driver2Mode == Driver2Mode::Without) {
         DriverInput& d2 = p.driver2.data;
         d2.Rdc = input.driver1.Rdc * 1000000;
         d2.fs = input.driver1.fs * 0.000001;
@@ -67,7 +67,7 @@ std::vector<std::string> DriverReportLines(const SimulationInput& input,
                                            const DriverParameters& drivers) {
     std::vector<std::string> lines;
     appendDriverLines(lines, drivers.driver1, input.Ue, input.PositionFactor, "");
-    if (input.driver2Mode == 2) {
+    if (input.driver2Mode == Driver2Mode::ValuesFromList) {
         lines.emplace_back();
         appendDriverLines(lines, drivers.driver2, input.Ue, input.PositionFactor, "2");
     }

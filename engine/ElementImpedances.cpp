@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 // Zv(V) = κP0/(jωV) = −j·κP0/(ω·V): an enclosed air volume.
-Complex volumeImpedance(double V, double omega) { return {0, -AirStiffness / (omega * V)}; }
+Complex volumeImpedance(double V, double omega) {
+    return {0, -AirStiffness / (omega * V)};
+}
 
 Complex mechanical(const DriverModel& d, double omega) {
     return {d.Rms, omega * d.Mms - 1 / (omega * d.Cms)};
@@ -43,8 +45,8 @@ void ComputeAcousticElements(const SimulationInput& in, const DriverParameters& 
     // Damping resistances, growing in proportion to ω.
     for (int n = 0; n < 100; ++n) {
         const double A = contour.ContourArea[n];
-        const double Rh = (in.beta1 + (in.beta2 - in.beta1) * contour.ContourX[n] / L) * dx / A *
-                          omega / 628;
+        const double Rh =
+            (in.beta1 + (in.beta2 - in.beta1) * contour.ContourX[n] / L) * dx / A * omega / 628;
         e.Zs_h[n] = Complex(Rh, rhoOmega * dx / A);
         e.Zc_h[n] = volumeImpedance(A * dx, omega);
     }
@@ -69,7 +71,8 @@ void ComputeAcousticElements(const SimulationInput& in, const DriverParameters& 
     e.iT2 = en.iT2;
     e.iAK = en.iAK;
     e.iET = en.iET;
-    e.driver2Present = in.driver2Mode != 0;
+    // Every mode but "Without" stamps driver 2's cone, no selection too (unlike HasDriver2).
+    e.driver2Present = in.driver2Mode != Driver2Mode::Without;
     e.absorberPresent = in.CBAK;
     e.extraTunnelPresent = in.CBET;
     e.mouthClosed = in.mouthClosed;

@@ -18,7 +18,20 @@ int gridIndex(double x, double L) {
     return v < -1 ? -1 : static_cast<int>(v);
 }
 
-int clampBranchIndex(int i) { return i >= 100 ? 99 : (i < 1 ? 1 : i); }
+int clampBranchIndex(int i) {
+    return i >= 100 ? 99 : (i < 1 ? 1 : i);
+}
+
+// The length of a tube of area A [m²] that tunes the volume V [m³] to f [Hz], less the end
+// correction 0.8·√(A/π/PF). A length below 0 (or no number) is replaced by √Sd·0.001, and
+// `negative` tells so.
+double tunedTubeLength(double A, double f, double V, double PF, double Sd, bool& negative) {
+    const double pi = ModelPi;
+    const double length =
+        A * AirStiffness / (4 * pi * pi * f * f * AirDensity * V) - 0.8 * std::sqrt(A / pi / PF);
+    negative = !(length >= 0);
+    return negative ? std::sqrt(Sd) * 0.001 : length;
+}
 
 } // namespace
 
@@ -50,7 +63,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
     e.VVK = in.Vvk == 0 ? std::pow(Sd, 1.5) * 0.000001 : in.Vvk;
     e.LVK = in.Lvk;
 
-    if (in.hornType != 1) {
+    if (in.hornType != HornType::RearLoaded) {
         e.VRK = in.Vrk;
         e.Vtot = (contour.VHorn + e.VVK + e.VRK) * 1000 / PF;
         e.LRK = in.Lrk;
@@ -60,12 +73,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
         } else {
             e.ABR = in.Abr;
             e.fBR = in.fbr;
-            e.LBR = e.ABR * kappa / (4 * pi * pi * e.fBR * e.fBR * rho * e.VRK) -
-                    0.8 * std::sqrt(e.ABR / pi / PF);
-            if (!(e.LBR >= 0)) {
-                e.LBRNegative = true;
-                e.LBR = std::sqrt(Sd) * 0.001;
-            }
+            e.LBR = tunedTubeLength(e.ABR, e.fBR, e.VRK, PF, Sd, e.LBRNegative);
             e.Vtot += e.ABR * e.LBR * 1000 / PF;
         }
     } else {
@@ -77,7 +85,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
     }
     e.rBR = std::sqrt(e.ABR / pi);
 
-    e.rearChamber2Active = in.CBRK2 && in.driver2Mode >= 1;
+    e.rearChamber2Active = in.CBRK2 && HasDriver2(in.driver2Mode);
     if (e.rearChamber2Active) {
         e.VRK2 = in.Vrk2;
         e.Vtot += e.VRK2 * 1000 / PF;
@@ -92,12 +100,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
     if (e.absorberActive) {
         e.fAK = in.fAK;
         e.VAK = in.VAK;
-        e.LAT = e.AAT * kappa / (4 * pi * pi * e.fAK * e.fAK * rho * e.VAK) -
-                0.8 * std::sqrt(e.AAT / pi / PF);
-        if (!(e.LAT >= 0)) {
-            e.LATNegative = true;
-            e.LAT = std::sqrt(Sd) * 0.001;
-        }
+        e.LAT = tunedTubeLength(e.AAT, e.fAK, e.VAK, PF, Sd, e.LATNegative);
         e.Vtot += (e.AAT * e.LAT + e.VAK) * 1000 / PF;
         e.reportLines.push_back(FormatPicture(e.LAT * 100, "LAT = 0.# cm"));
     } else {
@@ -127,7 +130,7 @@ std::vector<std::string> EnclosureReportLines(const SimulationInput& in, const C
                                               const Enclosure& e) {
     std::vector<std::string> lines;
     lines.push_back(FormatPicture(contour.VHorn * 1000 / in.PositionFactor, "VHorn = 0.## l"));
-    if (in.hornType == 0 && in.portEntered && in.fbrEntered)
+    if (in.hornType == HornType::FrontLoaded && in.portEntered && in.fbrEntered)
         lines.push_back(FormatPicture(e.LBR * 100, "LBR = 0.# cm"));
     lines.push_back("Vtot" + FormatPicture(e.Vtot, " = 0.### l"));
     return lines;

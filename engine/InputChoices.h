@@ -33,12 +33,6 @@ enum class Driver2Mode : int {
     ValuesFromList = 2,
 };
 
-// A second driver takes part as driver 1 or with values of its own (an item after "Without");
-// a radio group with nothing selected has none.
-constexpr bool Driver2TakesPart(Driver2Mode mode) {
-    return static_cast<int>(mode) > 0;
-}
-
 // CBPosi: the placement of the horn in the room (the solid angle it radiates into).
 enum class Placement : int {
     Unselected = -1,
@@ -57,6 +51,19 @@ template <typename Choice> constexpr int ItemIndex(Choice choice) {
 // A choice from an item index; an index that names no item is kept as it is.
 template <typename Choice> constexpr Choice ChoiceAt(int index) {
     return static_cast<Choice>(index);
+}
+
+// Whether driver 2 takes part by the rules that order the modes: "As driver 1", "Values from
+// list" and any larger index do; "Without", no selection and any other negative index do not.
+constexpr bool HasDriver2(Driver2Mode mode) {
+    return ItemIndex(mode) >= ItemIndex(Driver2Mode::AsDriver1);
+}
+
+// The profile a run computes: a negative index (no item selected) runs as parabolic; an index
+// beyond the list is kept (the contour then takes the parabolic formulas too).
+constexpr HornProfile ProfileToRun(HornProfile profile) {
+    return ItemIndex(profile) < ItemIndex(HornProfile::Parabolic) ? HornProfile::Parabolic
+                                                                  : profile;
 }
 
 } // namespace engine

@@ -1,16 +1,67 @@
 // Number parsing and formatting shared by the tables, the input check and the project file.
 #include "NumberFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <system_error>
+
+#include "AsciiChars.h"
 
 namespace engine {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// Whether `text` goes on at `at` with `word` (given in lower case), letters in either case.
+bool goesOnWith(std::string_view text, size_t at, std::string_view word) {
+    if (at > text.size() || text.size() - at < word.size())
+        return false;
+    for (size_t k = 0; k < word.size(); ++k) {
+        if (AsciiLower(text[at + k]) != word[k])
+            return false;
+    }
+    return true;
+}
+
+// Whether a number that from_chars found outside the range of a double is too large rather
+// than too small. The power of the base at its first non-zero digit plus its exponent decides:
+// such a number lies beyond 10^308 or below 10^-323 (2^1024 and 2^-1075 for a hexadecimal one),
+// far from where that sum changes sign. A long exponent saturates instead of overflowing.
+bool aboveTheRange(std::string_view number, bool hexadecimal) {
+    const char exponentMark = hexadecimal ? 'p' : 'e';
+    long long power = 0;
+    bool nonZero = false;
+    bool afterPoint = false;
+    size_t k = 0;
+    for (; k < number.size() && AsciiLower(number[k]) != exponentMark; ++k) {
+        if (number[k] == '.') {
+            afterPoint = true;
+        } else if (nonZero) {
+            if (!afterPoint)
+                ++power;
+        } else if (number[k] != '0') {
+            nonZero = true;
+            if (afterPoint)
+                --power;
+        } else if (afterPoint) {
+            --power;
+        }
+    }
+    long long exponent = 0;
+    if (k < number.size()) {
+        ++k;
+        const bool negative = k < number.size() && number[k] == '-';
+        if (k < number.size() && (number[k] == '+' || number[k] == '-'))
+            ++k;
+        constexpr long long saturation = 1'000'000'000'000'000;
+        for (; k < number.size() && IsAsciiDigit(number[k]); ++k)
+            exponent = std::min(exponent * 10 + (number[k] - '0'), saturation);
+        if (negative)
+            exponent = -exponent;
+    }
+    return nonZero && (hexadecimal ? 4 * power : power) + exponent > 0;
+}
 
 // Decimal digits of |value| rounded half away from zero: `digits` holds the significant
 // digits and `exponent10` the power of ten of the first one. `mode` chooses whether
@@ -20,7 +71,8 @@ struct DecimalDigits {
     int exponent10 = 0; // value = 0.d1d2d3... * 10^(exponent10 + 1)
 };
 
-// Exact-enough expansion: 40 significant digits from printf, then manual rounding.
+// Exact-enough expansion: 40 significant digits, exact as printf's "%.39e" writes them but
+// with no locale, then manual rounding.
 DecimalDigits roundedDigits(double value, int count, bool significant) {
     DecimalDigits result;
     double a = std::fabs(value);
@@ -29,22 +81,27 @@ DecimalDigits roundedDigits(double value, int count, bool significant) {
         return result;
     }
     char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.39e", a);
-    // buffer: d.ddddd...e+XX
+    const char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 39).ptr;
+    // buffer: d.ddddd...e+XX, the exponent's sign always written
     std::string mantissa;
     const char* p = buffer;
-    for (; *p && *p != 'e'; ++p) {
-        if (isDigit(*p))
+    for (; p != end && *p != 'e'; ++p) {
+        if (IsAsciiDigit(*p))
             mantissa.push_back(*p);
     }
-    int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    std::from_chars(p + 2, end, exponent);
+    if (p[1] == '-')
+        exponent = -exponent;
     int keep = significant ? count : exponent + 1 + count; // digits kept from the mantissa
     if (keep < 0) {
         result.digits = "0";
         return result;
     }
     bool roundUp = keep < static_cast<int>(mantissa.size()) && mantissa[keep] >= '5';
-    std::string kept = mantissa.substr(0, static_cast<size_t>(std::min<int>(keep, mantissa.size())));
+    std::string kept =
+        mantissa.substr(0, static_cast<size_t>(std::min<int>(keep, mantissa.size())));
     if (roundUp) {
         int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0 && kept[i] == '9') {
@@ -112,7 +169,9 @@ std::string exponentText(double value, int decimals, int expDigits, bool& isZero
     } else {
         isZero = false;
         mantissa = d.digits;
-        mantissa.append(static_cast<size_t>(decimals + 1) - std::min<size_t>(mantissa.size(), decimals + 1), '0');
+        mantissa.append(static_cast<size_t>(decimals + 1) -
+                            std::min<size_t>(mantissa.size(), decimals + 1),
+                        '0');
         exponent = d.exponent10;
     }
     std::string text = mantissa.substr(0, 1);
@@ -127,6 +186,62 @@ std::string exponentText(double value, int decimals, int expDigits, bool& isZero
 
 } // namespace
 
+double ReadLeadingNumber(std::string_view text, size_t& used) {
+    used = 0;
+    size_t k = 0;
+    while (k < text.size() && IsAsciiSpace(text[k]))
+        ++k;
+    bool negative = false;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
+        negative = text[k] == '-';
+        ++k;
+    }
+    auto withSign = [&](double magnitude) { return negative ? -magnitude : magnitude; };
+    if (goesOnWith(text, k, "inf")) {
+        used = k + (goesOnWith(text, k, "infinity") ? 8 : 3);
+        return withSign(std::numeric_limits<double>::infinity());
+    }
+    if (goesOnWith(text, k, "nan")) {
+        used = k + 3;
+        if (used < text.size() && text[used] == '(') {
+            size_t close = used + 1;
+            while (close < text.size() && (IsAsciiAlnum(text[close]) || text[close] == '_'))
+                ++close;
+            if (close < text.size() && text[close] == ')')
+                used = close + 1;
+        }
+        return withSign(std::numeric_limits<double>::quiet_NaN());
+    }
+    // A mantissa starts with a digit or with a point before one; "0x" without a hexadecimal
+    // mantissa after it is the number 0 followed by other text.
+    auto startsMantissa = [&](size_t at, bool hexadecimal) {
+        auto digitAt = [&](size_t i) {
+            return i < text.size() &&
+                   (hexadecimal ? IsAsciiHexDigit(text[i]) : IsAsciiDigit(text[i]));
+        };
+        return digitAt(at) || (at < text.size() && text[at] == '.' && digitAt(at + 1));
+    };
+    const bool hexadecimal = k + 1 < text.size() && text[k] == '0' &&
+                             AsciiLower(text[k + 1]) == 'x' && startsMantissa(k + 2, true);
+    if (hexadecimal)
+        k += 2;
+    else if (!startsMantissa(k, false))
+        return 0.0;
+    const char* const first = text.data() + k;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(first, text.data() + text.size(), value,
+                        hexadecimal ? std::chars_format::hex : std::chars_format::general);
+    if (error == std::errc::invalid_argument)
+        return 0.0;
+    if (error == std::errc::result_out_of_range)
+        value = aboveTheRange({first, static_cast<size_t>(end - first)}, hexadecimal)
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
+    used = static_cast<size_t>(end - text.data());
+    return withSign(value);
+}
+
 double ParseGridNumber(std::string_view text) {
     std::string s;
     size_t i = 0;
@@ -138,13 +253,13 @@ double ParseGridNumber(std::string_view text) {
     if (at(k) == '+' || at(k) == '-')
         ++k;
     size_t digits = 0;
-    while (isDigit(at(k))) {
+    while (IsAsciiDigit(at(k))) {
         ++k;
         ++digits;
     }
     if (at(k) == '.') {
         ++k;
-        while (isDigit(at(k))) {
+        while (IsAsciiDigit(at(k))) {
             ++k;
             ++digits;
         }
@@ -156,15 +271,16 @@ double ParseGridNumber(std::string_view text) {
         size_t e = k + 1;
         if (at(e) == '+' || at(e) == '-')
             ++e;
-        if (isDigit(at(e))) {
-            while (isDigit(at(e)))
+        if (IsAsciiDigit(at(e))) {
+            while (IsAsciiDigit(at(e)))
                 ++e;
             end = e;
         }
     }
     for (size_t c = start; c < end; ++c)
         s.push_back(at(c));
-    double value = std::strtod(s.c_str(), nullptr);
+    size_t used = 0;
+    double value = ReadLeadingNumber(s, used);
     if (std::isinf(value)) // beyond the range: the largest double of that sign
         return std::copysign(std::numeric_limits<double>::max(), value);
     return value;

@@ -6,6 +6,15 @@
 
 namespace engine {
 
+// Reads the number at the start of `text` as strtod does in the "C" locale, whatever locale
+// the program runs in: leading white space, an optional sign, then a decimal number ("1.5e3",
+// "." as the point), a hexadecimal one ("0x1.8p3"), "inf", "infinity" or "nan" with an optional
+// "(chars)" (letters in either case). The value is correctly rounded; beyond the range of a
+// double it is an infinity of its sign and below it a zero of its sign. `used` is the count of
+// characters read, 0 when no number leads the text (the value is then 0). A NaN carries no
+// payload.
+double ReadLeadingNumber(std::string_view text, size_t& used);
+
 // Reads a number the way every grid cell and edit box is read: each "," counts as ".",
 // leading blanks are skipped, and the longest leading part that forms a decimal number
 // (optional sign, digits, optional point, optional exponent) is converted. Text without a

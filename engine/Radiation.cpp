@@ -14,8 +14,8 @@ Complex RadiationImpedance(double a, double A, double k, SeriesEvaluation evalua
     return {z0 * (1 - Jinc(2 * ka, evaluation)), z0 * StruveH1(2 * ka, evaluation) / ka};
 }
 
-double SpaceFactor(double a, double omega, int placementIndex) {
-    if (placementIndex == 0 || placementIndex == 1) {
+double SpaceFactor(double a, double omega, Placement placement) {
+    if (placement == Placement::Free || placement == Placement::Floor) {
         double ka = omega * a / SoundSpeed;
         double ka4 = std::pow(ka, 4.0);
         return 0.5 + 0.3 * ka4 / (ka4 + 1);

@@ -4,6 +4,7 @@
 
 #include <complex>
 
+#include "InputChoices.h"
 #include "SpecialFunctions.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ Complex RadiationImpedance(double a, double A, double k,
                            SeriesEvaluation evaluation = SeriesEvaluation::Tabled);
 
 // Placement weight of an opening of radius a at angular frequency ω: for "Free" and "Floor"
-// (placement index 0 or 1) 0.5 + 0.3·(ka)^4/((ka)^4 + 1), rising from 0.5 to 0.8; 1 otherwise.
-double SpaceFactor(double a, double omega, int placementIndex);
+// 0.5 + 0.3·(ka)^4/((ka)^4 + 1), rising from 0.5 to 0.8; 1 for every other placement.
+double SpaceFactor(double a, double omega, Placement placement);
 
 // On-axis pressure [Pa] at distance r [m] of a piston of area A driven by the volume velocity
 // q, with weight w: sin((√(A/π + r²) − r)·k/2)·(−j·2ρcw)·q/A. No propagation phase.

@@ -9,6 +9,25 @@
 
 namespace engine {
 
+namespace {
+
+// The largest power at which the cone's excursion stays within Xmax (the excursion grows with
+// the root of the power), at most the rated power of all pieces.
+double maximumPower(const DriverInput& d, const Complex& excursion, double Ue2, int PF) {
+    double P = std::pow(d.Xmax / Magnitude(excursion), 2.0) * (Ue2 / d.Rdc / PF) * 0.5;
+    if (!(d.Stk * d.Pmax > P))
+        P = d.Stk * d.Pmax;
+    return P;
+}
+
+// The level at power P: the level at the input voltage raised by the ratio of P to the power
+// that voltage brings.
+double levelAtPower(double P, const DriverInput& d, int PF, double Ue2, double level) {
+    return 10 * std::log10(P * d.Rdc * PF / Ue2) + level;
+}
+
+} // namespace
+
 void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers,
                       const Enclosure& en, double mouthArea99, double omega,
                       const std::array<Complex, loop::Count>& x, int i, ResultRows& rows) {
@@ -16,16 +35,16 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
     const double k = omega / SoundSpeed;
     const int PF = in.PositionFactor;
     const double rM = std::sqrt(in.AM / ModelPi);
-    const double wM = SpaceFactor(rM, omega, in.placementIndex);
-    const double wT2 = SpaceFactor(drivers.a2, omega, in.placementIndex);
-    const double wBR = SpaceFactor(en.rBR, omega, in.placementIndex);
-    const double wET = SpaceFactor(en.rET, omega, in.placementIndex);
+    const double wM = SpaceFactor(rM, omega, in.placement);
+    const double wT2 = SpaceFactor(drivers.a2, omega, in.placement);
+    const double wBR = SpaceFactor(en.rBR, omega, in.placement);
+    const double wET = SpaceFactor(en.rET, omega, in.placement);
     const double Sd = drivers.driver1.data.Sd;
     const double Sd2 = drivers.driver2.data.Sd;
     const double Abst = en.Abst;
 
     Complex p;
-    if (in.hornType == 1) {
+    if (in.hornType == HornType::RearLoaded) {
         p = PistonPressure(wBR, x[PortOpening], en.ABR, Abst, k) -
             PistonPressure(wM, x[Mouth], mouthArea99, Abst + in.dL, k);
         if (!in.CBRK2)
@@ -43,9 +62,8 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
 
     const double pressure = Magnitude(p);
     rows.SPL[i] = pressure == 0 ? SilentLevel : 20 * std::log10(pressure) + 94;
-    rows.Phi_a[i] = (p.real() == 0 && p.imag() == 0)
-                        ? 0.0
-                        : -std::atan2(p.imag(), p.real()) * 180 / ModelPi;
+    rows.Phi_a[i] =
+        (p.real() == 0 && p.imag() == 0) ? 0.0 : -std::atan2(p.imag(), p.real()) * 180 / ModelPi;
 
     const Complex current = x[0] + x[1] + x[2] + x[3] + x[4] + x[157] + x[158] + x[159];
     rows.Zel[i] = PF * in.Ue / Magnitude(current);
@@ -57,26 +75,19 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
 
     const double Ue2 = in.Ue * in.Ue;
     const DriverInput& d1 = drivers.driver1.data;
-    double P = std::pow(d1.Xmax / Magnitude(xi1), 2.0) * (Ue2 / d1.Rdc / PF) * 0.5;
-    if (!(d1.Stk * d1.Pmax > P))
-        P = d1.Stk * d1.Pmax;
-    rows.Pmax[i] = P;
-    rows.SPLmax[i] = 10 * std::log10(P * d1.Rdc * PF / Ue2) + rows.SPL[i];
+    rows.Pmax[i] = maximumPower(d1, xi1, Ue2, PF);
+    rows.SPLmax[i] = levelAtPower(rows.Pmax[i], d1, PF, Ue2, rows.SPL[i]);
 
-    if (in.driver2Mode > 0) {
+    if (HasDriver2(in.driver2Mode)) {
         const DriverInput& d2 = drivers.driver2.data;
-        double P2 = std::pow(d2.Xmax / Magnitude(xi2), 2.0) * (Ue2 / d2.Rdc / PF) * 0.5;
-        if (!(d2.Stk * d2.Pmax > P2))
-            P2 = d2.Stk * d2.Pmax;
-        rows.Pmax2[i] = P2;
-        const double L2 = 10 * std::log10(P2 * d2.Rdc * PF / Ue2) + rows.SPL[i];
+        rows.Pmax2[i] = maximumPower(d2, xi2, Ue2, PF);
+        const double L2 = levelAtPower(rows.Pmax2[i], d2, PF, Ue2, rows.SPL[i]);
         if (rows.SPLmax[i] >= L2)
             rows.SPLmax[i] = L2;
     }
 
     const Complex numerator = (Sd * 50 * AirStiffness) * (x[Cone1] - x[FrontChamberFirst]);
-    const Complex denominator =
-        Complex(0, omega * AirDensity * SoundSpeed * en.VVK) * x[Cone1];
+    const Complex denominator = Complex(0, omega * AirDensity * SoundSpeed * en.VVK) * x[Cone1];
     const Complex Z = Divide(numerator, denominator);
     rows.Zreal[i] = Z.real();
     rows.Zimag[i] = Z.imag();
@@ -85,30 +96,24 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
 std::string DataTableLine(const ResultRows& r, int i, bool driver2Present) {
     std::string line;
     line.reserve(96);
-    line += FormatPicture(r.f[i], "0.00");
-    line += '\t';
-    line += FormatPicture(r.SPL[i], "0.00");
-    line += '\t';
-    line += FormatPicture(r.Zel[i], "0.000");
-    line += '\t';
-    line += FormatPicture(r.x1[i], "0.00E+00");
-    line += '\t';
-    line += FormatPicture(r.SPLmax[i], "0.00");
-    line += '\t';
-    line += FormatPicture(r.Pmax[i], "0.000");
-    line += '\t';
-    line += FormatPicture(r.Zreal[i], "0.000");
-    line += '\t';
-    line += FormatPicture(r.Zimag[i], "0.000");
-    line += '\t';
+    auto cell = [&](double value, const char* picture) {
+        line += FormatPicture(value, picture);
+        line += '\t';
+    };
+    cell(r.f[i], "0.00");
+    cell(r.SPL[i], "0.00");
+    cell(r.Zel[i], "0.000");
+    cell(r.x1[i], "0.00E+00");
+    cell(r.SPLmax[i], "0.00");
+    cell(r.Pmax[i], "0.000");
+    cell(r.Zreal[i], "0.000");
+    cell(r.Zimag[i], "0.000");
     if (driver2Present) {
-        line += FormatPicture(r.x2[i], "0.00E+00");
-        line += '\t';
-        line += FormatPicture(r.Pmax2[i], "0.000");
+        cell(r.x2[i], "0.00E+00");
+        cell(r.Pmax2[i], "0.000");
     } else {
-        line += '\t';
+        line += "\t\t"; // no values of driver 2
     }
-    line += '\t';
     line += FormatPicture(r.Phi_a[i], "0.000");
     return line;
 }

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::SimulationResult result = engine::Simulate(input, previous);
     const std::string violation = robust::RunViolation(result);
     robust::Require(violation.empty(), "a run keeps its promises", violation);
-    const std::string overwritten = robust::SlotViolation(result, previous, input.driver2Mode > 0);
+    const std::string overwritten =
+        robust::SlotViolation(result, previous, engine::HasDriver2(input.driver2Mode));
     robust::Require(overwritten.empty(), "a run leaves the rest of its slot", overwritten);
     return 0;
 }

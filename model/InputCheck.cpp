@@ -253,7 +253,7 @@ void CheckRun::checkAbsorberChamber() {
 void CheckRun::checkDriver2() {
     applyFieldRules(CheckStage::Driver2);
 
-    if (!engine::Driver2TakesPart(m_state.RGTreiber2)) {
+    if (!engine::HasDriver2(m_state.RGTreiber2)) {
         setActive(&S::EditVrk2, false);
         setActive(&S::EditdL2, false);
         setActive(&S::EditxT2, false);

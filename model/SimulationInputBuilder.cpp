@@ -69,12 +69,12 @@ engine::DriverInput readDriver(const DriverTexts& t, int PF) {
 
 } // namespace
 
-int PositionFactorOf(int placementIndex) {
-    switch (placementIndex) {
-    case 1:
-    case 3:
+int PositionFactorOf(engine::Placement placement) {
+    switch (placement) {
+    case engine::Placement::Floor:
+    case engine::Placement::FloorAndWall:
         return 2;
-    case 4:
+    case engine::Placement::Corner:
         return 4;
     default:
         return 1;
@@ -84,8 +84,8 @@ int PositionFactorOf(int placementIndex) {
 engine::SimulationInput BuildSimulationInput(const FormState& s,
                                              const CrossoverElements& elements) {
     engine::SimulationInput in;
-    in.placementIndex = engine::ItemIndex(s.CBPosi);
-    const int PF = PositionFactorOf(engine::ItemIndex(s.CBPosi));
+    in.placement = s.CBPosi;
+    const int PF = PositionFactorOf(in.placement);
     in.PositionFactor = PF;
 
     const DriverTexts driver1{s.EditStk, s.EditRdc, s.Editfs,   s.EditQes,
@@ -98,7 +98,8 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
     in.Ue = number(s.EditUe);
     // A radio group with no item selected (a negative "GroupIndex" in a project file) runs
     // as "Without": every stage then agrees that there is no driver 2.
-    in.driver2Mode = std::clamp(engine::ItemIndex(s.RGTreiber2), 0, 2);
+    in.driver2Mode = engine::ChoiceAt<engine::Driver2Mode>(
+        std::clamp(engine::ItemIndex(s.RGTreiber2), 0, 2));
     in.driver2 = readDriver(
         s.RGTreiber2 == engine::Driver2Mode::ValuesFromList ? driver2 : driver1, PF);
     in.turnOver = s.CBumdrehen;
@@ -117,8 +118,8 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
     in.xT2 = number(s.EditxT2);
     in.dL = number(s.EditdL);
     in.dL2 = number(s.EditdL2);
-    in.profile = std::max(engine::ItemIndex(s.CBKontur), 0);
-    in.hornType = engine::ItemIndex(s.CBTyp);
+    in.profile = engine::ProfileToRun(s.CBKontur);
+    in.hornType = s.CBTyp;
     in.mouthClosed = s.CBMundGeschl;
 
     // Chambers, port and branches.

@@ -9,7 +9,7 @@ namespace model {
 
 // PositionFactor of the placement box: 1 for "Free", "Half space" and no selection, 2 for
 // "Floor" and "Floor + wall", 4 for "Corner".
-int PositionFactorOf(int placementIndex);
+int PositionFactorOf(engine::Placement placement);
 
 // Every field in SI units with the mirror scaling, in the order the run reads them: drivers,
 // horn, chambers and branches, options and range. Numbers are read as the grid cells are

@@ -107,7 +107,7 @@ void Sketcher::run() {
         absorberChamber();
     if (m_in.CBET)
         extraTunnel();
-    if (engine::Driver2TakesPart(m_in.RGTreiber2))
+    if (engine::HasDriver2(m_in.RGTreiber2))
         driver2();
     if (m_in.CBRK2 && driver2Chosen())
         rearChamber2();

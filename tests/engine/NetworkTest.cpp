@@ -661,9 +661,9 @@ TEST(VariedInputs, HoldTheCasesTheyAreNamedFor) {
     std::set<int> profiles, hornTypes, driver2Modes, factors;
     bool turnOver = false, trap5 = false, trap7 = false;
     for (const enginetest::NamedInput& n : bank) {
-        profiles.insert(n.input.profile);
-        hornTypes.insert(n.input.hornType);
-        driver2Modes.insert(n.input.driver2Mode);
+        profiles.insert(engine::ItemIndex(n.input.profile));
+        hornTypes.insert(engine::ItemIndex(n.input.hornType));
+        driver2Modes.insert(engine::ItemIndex(n.input.driver2Mode));
         factors.insert(n.input.PositionFactor);
         turnOver |= n.input.turnOver;
         trap5 |=

@@ -1,7 +1,9 @@
 // Number reading, picture and general formats, and the Windows-1252 conversion of the tables.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -13,6 +15,9 @@ namespace {
 using engine::FormatGeneral;
 using engine::FormatPicture;
 using engine::ParseGridNumber;
+using engine::ReadLeadingNumber;
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 struct ParseCase {
     const char* text;
@@ -36,6 +41,123 @@ TEST(ParseGridNumber, NumberBeyondDoubleRangeGivesTheLargestDouble) {
     EXPECT_EQ(ParseGridNumber("1e400"), std::numeric_limits<double>::max());
     EXPECT_EQ(ParseGridNumber("-1e400"), -std::numeric_limits<double>::max());
     EXPECT_EQ(ParseGridNumber("1.79769313486232E308"), std::numeric_limits<double>::max());
+}
+
+TEST(ParseGridNumber, NumberBelowDoubleRangeGivesAZeroOfItsSign) {
+    EXPECT_EQ(ParseGridNumber("1e-400"), 0.0);
+    EXPECT_FALSE(std::signbit(ParseGridNumber("1e-400")));
+    EXPECT_TRUE(std::signbit(ParseGridNumber("-1e-400")));
+    EXPECT_TRUE(std::signbit(ParseGridNumber("-0")));
+    // The smallest subnormal and the halfway point below it, which rounds to even (zero).
+    EXPECT_EQ(ParseGridNumber("4.9406564584124654e-324"),
+              std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(ParseGridNumber("2.4703282292062328e-324"),
+              std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(ParseGridNumber("2.4703282292062327e-324"), 0.0);
+}
+
+// What strtod reads in the "C" locale: the value, and how many characters it takes.
+TEST(ReadLeadingNumber, ReadsWhatStrtodReads) {
+    struct Case {
+        const char* text;
+        double value;
+        size_t used;
+    };
+    const Case cases[] = {
+        {" \t\n\v\f\r12x", 12, 8}, // white space of the C locale only
+        {"+7", 7, 2},
+        {"-.5e1", -5, 5},
+        {"5.", 5, 2},
+        {"1e", 1, 1}, // an exponent without digits is left unread
+        {"1e+", 1, 1},
+        {"2E-3 Hz", 0.002, 4},
+        {"1.5.3", 1.5, 3},
+        {"1,5", 1, 1}, // "," is no decimal point here
+        {"0x1p3", 8, 5},
+        {"0X1.8P1", 3, 7},
+        {"-0x.8", -0.5, 5},
+        {"0x1p", 1, 3},
+        {"0xg", 0, 1}, // "0x" without a hexadecimal digit: the number 0
+        {"0x.p1", 0, 1},
+        {"0x1e3", 0x1e3, 5},
+        {"1e400", Infinity, 5},
+        {"-1e400", -Infinity, 6},
+        {"0x1p1024", Infinity, 8},
+        {"1.7976931348623158e308", std::numeric_limits<double>::max(), 22},
+        {"1.7976931348623159e308", Infinity, 22},
+        {"1e-400", 0, 6},
+        {"0x1p-1075", 0, 9},
+        {"0x1p-1074", std::numeric_limits<double>::denorm_min(), 9},
+        {"0e999999999999999999999", 0, 23},
+        {"0.000000000000000000001e-330", 0, 28},
+        {"1000000000000000000000e-330", 1e-309, 27},
+        {"inf", Infinity, 3},
+        {"-INFinity", -Infinity, 9},
+        {"infinit", Infinity, 3},
+    };
+    for (const Case& c : cases) {
+        size_t used = 99;
+        const double value = ReadLeadingNumber(c.text, used);
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << '"' << c.text << '"';
+        EXPECT_EQ(used, c.used) << '"' << c.text << '"';
+    }
+    // No number leads these: nothing is read, the value is a positive 0.
+    for (const char* text : {"", "abc", "-", "+.", ".e1", "--1", "+-1", "- 1", "\n+"}) {
+        size_t used = 99;
+        const double value = ReadLeadingNumber(text, used);
+        EXPECT_EQ(value, 0.0) << '"' << text << '"';
+        EXPECT_FALSE(std::signbit(value)) << '"' << text << '"';
+        EXPECT_EQ(used, 0u) << '"' << text << '"';
+    }
+    struct NanCase {
+        const char* text;
+        bool negative;
+        size_t used;
+    };
+    const NanCase nans[] = {
+        {"nan", false, 3},   {"-NaN", true, 4},   {"nan(12_ab)x", false, 10},
+        {"nan(1", false, 3}, {"nan()", false, 5}, {"nan(1 2)", false, 3},
+    };
+    for (const NanCase& c : nans) {
+        size_t used = 99;
+        const double value = ReadLeadingNumber(c.text, used);
+        EXPECT_TRUE(std::isnan(value)) << c.text;
+        EXPECT_EQ(std::signbit(value), c.negative) << c.text;
+        EXPECT_EQ(used, c.used) << c.text;
+    }
+}
+
+// Numbers are read and written alike whatever number locale the program runs in. The old
+// conversions through strtod and printf followed LC_NUMERIC, where German writes "1,5".
+TEST(NumberFormat, GermanNumberLocaleChangesNothing) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+    const bool commaPoint = std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+    size_t used = 0;
+    const double read = ReadLeadingNumber("2.5e1", used);
+    const struct {
+        std::string actual;
+        std::string expected;
+    } texts[] = {
+        {FormatPicture(1234.5678, "0.00"), "1234.57"},
+        {FormatPicture(-0.0012345, "0.00E+00"), "-1.23E-03"},
+        {FormatPicture(1.0577, "Cms = 0.### mm/N"), "Cms = 1.058 mm/N"},
+        {FormatGeneral(0.1 + 0.2), "0.3"},
+        {FormatGeneral(1.5e20), "1.5E20"},
+    };
+    const double grid[] = {ParseGridNumber("12.5"), ParseGridNumber("12,5"),
+                           ParseGridNumber("-4.5e2x")};
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    ASSERT_TRUE(commaPoint) << "de_DE.UTF-8 should write numbers with a decimal comma";
+    EXPECT_EQ(read, 25);
+    EXPECT_EQ(used, 5u);
+    for (const auto& t : texts)
+        EXPECT_EQ(t.actual, t.expected);
+    EXPECT_EQ(grid[0], 12.5);
+    EXPECT_EQ(grid[1], 12.5);
+    EXPECT_EQ(grid[2], -450);
 }
 
 struct PictureCase {

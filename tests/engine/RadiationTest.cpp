@@ -11,6 +11,7 @@ namespace {
 using engine::AirDensity;
 using engine::Complex;
 using engine::ModelPi;
+using engine::Placement;
 using engine::SoundSpeed;
 
 struct ImpedanceCase {
@@ -60,14 +61,16 @@ TEST(RadiationImpedance, InverseToTheArea) {
 TEST(SpaceFactor, PlacementWeights) {
     const double omega = 2 * ModelPi * 100;
     // "Free" and "Floor": a 10 cm opening at 100 Hz (ka ≈ 0.18504).
-    EXPECT_NEAR(engine::SpaceFactor(0.1, omega, 0), 0.5003513, 5e-8);
-    EXPECT_NEAR(engine::SpaceFactor(0.1, omega, 1), 0.5003513, 5e-8);
+    EXPECT_NEAR(engine::SpaceFactor(0.1, omega, Placement::Free), 0.5003513, 5e-8);
+    EXPECT_NEAR(engine::SpaceFactor(0.1, omega, Placement::Floor), 0.5003513, 5e-8);
     // Rising to 0.8 at high ka: at ka = 100 the remaining difference is 0.3·1e-8.
-    EXPECT_NEAR(engine::SpaceFactor(100 * SoundSpeed / omega, omega, 0), 0.8, 1e-8);
+    EXPECT_NEAR(engine::SpaceFactor(100 * SoundSpeed / omega, omega, Placement::Free), 0.8, 1e-8);
     // A vanishing opening: exactly the low-frequency weight.
-    EXPECT_EQ(engine::SpaceFactor(1e-9, omega, 0), 0.5);
-    for (int index : {-1, 2, 3, 4})
-        EXPECT_EQ(engine::SpaceFactor(0.1, omega, index), 1.0) << index;
+    EXPECT_EQ(engine::SpaceFactor(1e-9, omega, Placement::Free), 0.5);
+    // Every other placement, no selection and an index beyond the list: no weight.
+    for (int index : {-1, 2, 3, 4, 5})
+        EXPECT_EQ(engine::SpaceFactor(0.1, omega, engine::ChoiceAt<Placement>(index)), 1.0)
+            << index;
 }
 
 TEST(PistonPressure, FarFieldOfABaffledPiston) {

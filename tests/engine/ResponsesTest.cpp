@@ -168,7 +168,7 @@ TEST(Responses, RearLoadedPressureIsTheNegative) {
         s.CBPosi = engine::Placement::Free; // weights below 1 as well
     }));
     Prepared rear = front;
-    rear.input.hornType = 1;
+    rear.input.hornType = engine::HornType::RearLoaded;
     for (double f : {30.0, 150.0, 900.0}) {
         const Solution x = solve(front, f);
         const engine::ResultRows a = respond(front, f, x);

@@ -393,4 +393,75 @@ TEST(Simulation, CornerReportsOneRealEnclosure) {
     EXPECT_EQ(half.memo2, expected);
 }
 
+// An index from a file or the command line that names no item keeps the rules each stage
+// applies to it: "not rear-loaded" and "front-loaded" differ for such a horn type, as do
+// "driver 2 takes part" (an ordering) and "not without driver 2" (an equality).
+TEST(Simulation, ChoicesThatNameNoItemKeepTheRulesOfEachStage) {
+    const engine::SimulationInput base = FormInput([](model::FormState& s) {
+        s.EditAbr = "50";
+        s.Editfbr = "50";
+        s.CBRK2 = true;
+        s.EditVrk2 = "10";
+    });
+    struct HornTypeCase {
+        int index;
+        bool rearChamberFromInput; // not rear-loaded
+        bool portLengthReported;   // front-loaded
+    };
+    const HornTypeCase hornTypes[] = {
+        {-1, true, false}, {0, true, true}, {1, false, false}, {2, true, false}};
+    for (const HornTypeCase& c : hornTypes) {
+        engine::SimulationInput in = base;
+        in.hornType = engine::ChoiceAt<engine::HornType>(c.index);
+        const SimulationResult r = Simulate(in);
+        ASSERT_FALSE(r.refused) << c.index;
+        EXPECT_EQ(r.enclosure.VRK == in.Vrk, c.rearChamberFromInput) << c.index;
+        const bool reported = std::any_of(r.memo2.begin(), r.memo2.end(), [](const std::string& l) {
+            return l.rfind("LBR", 0) == 0;
+        });
+        EXPECT_EQ(reported, c.portLengthReported) << c.index;
+    }
+
+    struct Driver2Case {
+        int index;
+        bool takesPart;    // rear chamber 2 and the rows of driver 2
+        bool stamped;      // driver 2's cone in the network
+        bool keepsDriver2; // its driver data are not replaced by the open voice coil
+        bool ownReport;    // its own lines in the report
+    };
+    const Driver2Case modes[] = {{-1, false, true, true, false},
+                                 {0, false, false, false, false},
+                                 {1, true, true, true, false},
+                                 {2, true, true, true, true},
+                                 {3, true, true, true, false}};
+    const size_t driver1Lines = Simulate(base).memo1.size();
+    for (const Driver2Case& c : modes) {
+        engine::SimulationInput in = base;
+        in.driver2Mode = engine::ChoiceAt<engine::Driver2Mode>(c.index);
+        const enginetest::Prepared p(in);
+        EXPECT_EQ(p.enclosure.rearChamber2Active, c.takesPart) << c.index;
+        EXPECT_EQ(enginetest::ElementsAt(p, 100).driver2Present, c.stamped) << c.index;
+        EXPECT_EQ(p.drivers.driver2.data.Rdc == in.driver2.Rdc, c.keepsDriver2) << c.index;
+        const SimulationResult r = Simulate(in);
+        ASSERT_FALSE(r.refused) << c.index;
+        EXPECT_EQ(r.memo1.size() > driver1Lines, c.ownReport) << c.index;
+        EXPECT_EQ(r.rows.Pmax2[0] != 0, c.takesPart) << c.index;
+    }
+
+    // No profile selected runs as parabolic; an index beyond the list takes the parabolic
+    // formulas but not the rule of the widening profiles that the mouth exceed the throat.
+    const engine::Contour parabolic = engine::BuildContour(base);
+    for (int index : {-1, 7}) {
+        engine::SimulationInput in = base;
+        in.profile = engine::ChoiceAt<engine::HornProfile>(index);
+        EXPECT_EQ(engine::BuildContour(in).ContourArea, parabolic.ContourArea) << index;
+        in.AM = in.AT;
+        EXPECT_FALSE(Simulate(in).refused) << index;
+    }
+    engine::SimulationInput tractrix = base;
+    tractrix.profile = engine::HornProfile::Tractrix;
+    tractrix.AM = tractrix.AT;
+    EXPECT_TRUE(Simulate(tractrix).refused);
+}
+
 } // namespace

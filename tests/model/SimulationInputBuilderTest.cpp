@@ -26,9 +26,10 @@ TEST(SimulationInputBuilder, PlacementGivesTheMirrorFactor) {
     const struct {
         int index;
         int factor;
-    } cases[] = {{-1, 1}, {0, 1}, {1, 2}, {2, 1}, {3, 2}, {4, 4}};
+    } cases[] = {{-1, 1}, {0, 1}, {1, 2}, {2, 1}, {3, 2}, {4, 4}, {5, 1}};
     for (const auto& k : cases)
-        EXPECT_EQ(model::PositionFactorOf(k.index), k.factor) << k.index;
+        EXPECT_EQ(model::PositionFactorOf(engine::ChoiceAt<engine::Placement>(k.index)), k.factor)
+            << k.index;
 }
 
 // "Corner" with two drivers per enclosure: the model holds eight drivers in parallel.
@@ -49,7 +50,7 @@ TEST(SimulationInputBuilder, CornerScalesAreasVolumesAndCountsButNotLengths) {
     const engine::SimulationInput in = BuildSimulationInput(s, CrossoverElements{});
 
     ASSERT_EQ(in.PositionFactor, 4);
-    EXPECT_EQ(in.placementIndex, 4);
+    EXPECT_EQ(in.placement, engine::Placement::Corner);
     EXPECT_EQ(in.driver1.Stk, 2);
     const struct {
         const char* what;
@@ -89,7 +90,8 @@ TEST(SimulationInputBuilder, Driver2ReadsItsOwnControlsOnlyWithValuesFromList) {
         s.EditSd2 = "300";
         s.EditXmax2 = "5";
         const engine::SimulationInput in = BuildSimulationInput(s, CrossoverElements{});
-        EXPECT_EQ(in.driver2Mode, std::max(choice, 0)); // none selected runs as "Without"
+        // None selected runs as "Without".
+        EXPECT_EQ(in.driver2Mode, engine::ChoiceAt<engine::Driver2Mode>(std::max(choice, 0)));
         if (choice == 2) {
             EXPECT_EQ(in.driver2.Stk, 3);
             expectRelNear(6.0 / 3, in.driver2.Rdc, "Rdc2");
@@ -131,7 +133,7 @@ TEST(SimulationInputBuilder, ZeroHornLengthAndNoProfileSelected) {
     s.EditStk = "-2.7"; // truncated toward zero, not down
     const engine::SimulationInput in = BuildSimulationInput(s, CrossoverElements{});
     expectRelNear(std::sqrt(0.04) * 0.000001, in.L, "L");
-    EXPECT_EQ(in.profile, 0);
+    EXPECT_EQ(in.profile, engine::HornProfile::Parabolic);
     EXPECT_EQ(in.driver1.Stk, -2);
 }
 

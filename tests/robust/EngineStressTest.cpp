@@ -86,7 +86,7 @@ TEST(EngineStress, RandomProjectsKeepTheRunInvariants) {
         const engine::SimulationResult result = engine::Simulate(input, previous);
         const std::string violation =
             robust::RunViolation(result) +
-            robust::SlotViolation(result, previous, input.driver2Mode > 0);
+            robust::SlotViolation(result, previous, engine::HasDriver2(input.driver2Mode));
         if (!violation.empty()) {
             // One failure with its reproduction per kind of violation, then only a count.
             const std::string kind = violation.substr(0, violation.find_first_of("[0123456789"));
