@@ -550,7 +550,9 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
             return ExitBadArguments;
         for (int i = 0; i < result.pointCount; ++i)
             combined +=
-                value + "\t" + engine::DataTableLine(result.rows, i, engine::HasDriver2(state.RGTreiber2)) + "\r\n";
+                value + "\t" +
+                engine::DataTableLine(result.rows, i, engine::HasDriver2(state.RGTreiber2)) +
+                "\r\n";
         if (!r.format.empty())
             printResponses(result, engine::HasDriver2(state.RGTreiber2), r.format, out);
     }

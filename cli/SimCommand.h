@@ -10,7 +10,7 @@ namespace cli {
 // Exit statuses, documented in --help.
 enum ExitStatus {
     ExitSuccess = 0,
-    ExitBadArguments = 2, // bad arguments or a path that cannot be read or written
+    ExitBadArguments = 2,  // bad arguments or a path that cannot be read or written
     ExitInvalidInputs = 3, // the input check cleared InputsValid
     ExitRefused = 4,       // the run refused its inputs
 };

@@ -15,6 +15,8 @@ inline Complex Divide(Complex x, Complex y) {
 }
 
 // Magnitude as √(Re² + Im²), without the overflow protection of std::abs.
-inline double Magnitude(Complex z) { return std::sqrt(z.real() * z.real() + z.imag() * z.imag()); }
+inline double Magnitude(Complex z) {
+    return std::sqrt(z.real() * z.real() + z.imag() * z.imag());
+}
 
 } // namespace engine

@@ -18,18 +18,18 @@ struct Enclosure {
     double VRK = 0, LRK = 0;          // rear chamber
     double ABR = 0, fBR = 0, LBR = 0; // port area [m²], tuning [Hz], length [m]
     double rBR = 0;
-    double VRK2 = 0;                  // rear chamber 2
+    double VRK2 = 0; // rear chamber 2
     bool rearChamber2Active = false;
     bool absorberActive = false;
     double VAK = 0, fAK = 0, AAT = 0, LAT = 0, xAK = 0;
-    double AKFace = 0, AKDepth = 0;   // absorber chamber drawing size [m²], [m]
+    double AKFace = 0, AKDepth = 0; // absorber chamber drawing size [m²], [m]
     bool extraTunnelActive = false;
     double AET = 0, LET = 0, rET = 0, xET = 0, dLET = 0;
     int iT1 = 0, iT2 = 1, iAK = 1, iET = 1; // grid indices into the 101 contour points
     double Abst = 1;
-    double Vtot = 0;                  // one real enclosure [litres]
-    bool LBRNegative = false;         // "LBR would be negative!" was raised
-    bool LATNegative = false;         // "LAT would be negative!" was raised
+    double Vtot = 0;                      // one real enclosure [litres]
+    bool LBRNegative = false;             // "LBR would be negative!" was raised
+    bool LATNegative = false;             // "LAT would be negative!" was raised
     std::vector<std::string> reportLines; // "LAT" line (absorber active), in order written
 };
 
@@ -42,7 +42,7 @@ Enclosure DeriveEnclosure(const SimulationInput& input, const DriverParameters& 
                           const Contour& contour);
 
 // "VHorn", "LBR" (front-loaded with an entered port) and "Vtot" report lines.
-std::vector<std::string> EnclosureReportLines(const SimulationInput& input,
-                                              const Contour& contour, const Enclosure& e);
+std::vector<std::string> EnclosureReportLines(const SimulationInput& input, const Contour& contour,
+                                              const Enclosure& e);
 
 } // namespace engine

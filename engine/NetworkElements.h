@@ -16,8 +16,8 @@ struct NetworkElements {
     double coupling1 = 0; // BxL/Sd
     double coupling2 = 0; // σ2·BxL2/Sd2
     // Acoustic side (impedance analogy, Pa·s/m³).
-    Complex Zm1Acoustic;  // Zm1/Sd²
-    Complex Zm2Acoustic;  // Zm2/Sd2²
+    Complex Zm1Acoustic; // Zm1/Sd²
+    Complex Zm2Acoustic; // Zm2/Sd2²
     std::array<Complex, 100> Zs_h{};
     std::array<Complex, 100> Zc_h{};
     Complex Zs_VK, Zc_VK, Zs_RK, Zc_RK, Zs_BR, Zc_BR;

@@ -22,8 +22,8 @@ enum class SolverKind {
 
 struct SimulationOptions {
     SolverKind solver = SolverKind::Fast;
-    bool buildTables = true;                 // contour.txt and data.txt content
-    std::function<void(int)> progress;       // 10 … 90 during the sweep
+    bool buildTables = true;           // contour.txt and data.txt content
+    std::function<void(int)> progress; // 10 … 90 during the sweep
     SeriesEvaluation series = SeriesEvaluation::Tabled;
 };
 
@@ -42,13 +42,13 @@ struct SimulationResult {
     int pointCount = 0;                // points computed (at most 169)
     ResultRows rows;                   // the slot's rows after the run
 
-    std::vector<std::string> memo1;    // driver lines of the parameter report
-    std::vector<std::string> memo2;    // rTraktrix, LAT, VHorn, LBR, Vtot
-    std::vector<Notice> notices;       // in the order they arise
-    std::string correctedEditH;        // non-empty: the new text of EditH (tractrix)
+    std::vector<std::string> memo1; // driver lines of the parameter report
+    std::vector<std::string> memo2; // rTraktrix, LAT, VHorn, LBR, Vtot
+    std::vector<Notice> notices;    // in the order they arise
+    std::string correctedEditH;     // non-empty: the new text of EditH (tractrix)
 
-    std::string contourTable;          // contour.txt bytes: Windows-1252, CR LF
-    std::string dataTable;             // data.txt bytes
+    std::string contourTable; // contour.txt bytes: Windows-1252, CR LF
+    std::string dataTable;    // data.txt bytes
 };
 
 // The reason a run cannot start with these inputs (a division by zero or a root of a

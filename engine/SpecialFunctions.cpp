@@ -46,7 +46,9 @@ const SeriesTables& tables() {
 }
 
 // (−1)^i as the power gives it.
-long double alternatingSign(int i) { return i % 2 == 0 ? 1.0L : -1.0L; }
+long double alternatingSign(int i) {
+    return i % 2 == 0 ? 1.0L : -1.0L;
+}
 
 // base^exponent for an integer exponent ≥ 0 by repeated squaring, in extended precision: the
 // power of the series terms.
@@ -113,7 +115,8 @@ double Jinc(double x, SeriesEvaluation evaluation) {
         for (int i = 0; i < SeriesTerms; ++i) {
             long double term = integerPower(static_cast<long double>(x / 2), 2 * i) *
                                alternatingSign(i) / t.factorial[i] / t.gamma[i + 2];
-            if (restIsNegligible(sum, static_cast<double>(term), halfSquared / ((i + 1.0) * (i + 2.0))))
+            if (restIsNegligible(sum, static_cast<double>(term),
+                                 halfSquared / ((i + 1.0) * (i + 2.0))))
                 break;
             sum += static_cast<double>(term);
         }

@@ -209,7 +209,11 @@ void addDriver(std::vector<InputField>& t, int driver) {
             f.number(member).rule(CS::DriverValues, CR::NonZero).checkedOnLeave();
         // The pieces are counted per driver: each count has a hint of its own.
         const char* hint = v.hint ? v.hint : driver == 1 ? "Number driver 1" : "Number driver 2";
-        f.page(FormPage::Driver).start(v.start).unit(v.unit).hint(hint).driverValue(driver, v.value);
+        f.page(FormPage::Driver)
+            .start(v.start)
+            .unit(v.unit)
+            .hint(hint)
+            .driverValue(driver, v.value);
         if (driver == 2)
             f.storedOr("Treiber2", v.key2, place, v.name1);
         else if (!v.missing)
@@ -247,199 +251,468 @@ constexpr FormPage hornPage = FormPage::Horn;
 // The driver page: both drivers, the voltage and how driver 2 takes part.
 void addDriverPage(Rows& t) {
     addDriver(t, 1);
-    add(t, Field("EditUe").number(&S::EditUe).page(driverPage).start("2.83").unit("V")
-            .hint("Input voltage").stored("Spannung", "Volt", 1, "2.83", StoredAs::TextOrLegacyNone)
-            .rule(CS::DriverValues, CR::NonZero).checkedOnLeave());
+    add(t, Field("EditUe")
+               .number(&S::EditUe)
+               .page(driverPage)
+               .start("2.83")
+               .unit("V")
+               .hint("Input voltage")
+               .stored("Spannung", "Volt", 1, "2.83", StoredAs::TextOrLegacyNone)
+               .rule(CS::DriverValues, CR::NonZero)
+               .checkedOnLeave());
     addDriver(t, 2);
-    add(t, Field("RGTreiber2").radio<&S::RGTreiber2>("Driver 2", {"Without", "As driver 1",
-                                                                "Values from list"})
-            .page(driverPage).start("0").stored("Treiber2", "GroupIndex", 13, "0", StoredAs::ClampedItem)
-            .checkedOnClick());
-    add(t, Field("CBumdrehen").check(&S::CBumdrehen, "Turn over").page(driverPage).start("0")
-            .stored("Treiber2", "Umdrehen", 14, "0", StoredAs::Bool).checkedOnClick());
-    add(t, Field("CBT2SkizzeOben").check(&S::CBT2SkizzeOben, "Sketch top").page(hornPage).start("0")
-            .stored("Treiber2", "SkizzeOben", 15, "0", StoredAs::Bool));
+    add(t, Field("RGTreiber2")
+               .radio<&S::RGTreiber2>("Driver 2", {"Without", "As driver 1", "Values from list"})
+               .page(driverPage)
+               .start("0")
+               .stored("Treiber2", "GroupIndex", 13, "0", StoredAs::ClampedItem)
+               .checkedOnClick());
+    add(t, Field("CBumdrehen")
+               .check(&S::CBumdrehen, "Turn over")
+               .page(driverPage)
+               .start("0")
+               .stored("Treiber2", "Umdrehen", 14, "0", StoredAs::Bool)
+               .checkedOnClick());
+    add(t, Field("CBT2SkizzeOben")
+               .check(&S::CBT2SkizzeOben, "Sketch top")
+               .page(hornPage)
+               .start("0")
+               .stored("Treiber2", "SkizzeOben", 15, "0", StoredAs::Bool));
 }
 
 // The horn page: the horn itself.
 void addHorn(Rows& t) {
-    add(t, Field("CBKontur").combo<&S::CBKontur>({"Parabolic", "Conical", "Exponential", "Hyperbolic",
-                                               "Octo-hyperbolic", "Geometric", "Tractrix"})
-            .page(hornPage).start("0").hint("Contour")
-            .stored("Horn", "Kontur", 1, "1", StoredAs::ItemPlusOne).checkedOnLeave());
-    add(t, Field("CBTyp").combo<&S::CBTyp>({"Frontloaded", "Rearloaded"}).page(hornPage).start("0")
-            .hint("Horn type").stored("Horn", "Typ", 3, "1", StoredAs::ItemPlusOne).checkedOnLeave());
-    add(t, Field("EditInfo").text(&S::EditInfo).page(hornPage).hint("Project info")
-            .stored("Horn", "Info", 2, ""));
-    add(t, Field("EditAh").number(&S::EditAh).page(hornPage).start("50").unit("cm²").hint("Throat area")
-            .storedOr("Horn", "Halsfläche", 21, "EditSd").rule(CS::HornAndFrontChamber, CR::NonZero)
-            .checkedOnLeave());
-    add(t, Field("Editl1").number(&S::Editl1).page(hornPage).start("1.2").unit("m").hint("Horn length")
-            .stored("Horn", "Hornlänge", 22, "0").rule(CS::HornAndFrontChamber, CR::Normalise)
-            .checkedOnLeave());
-    add(t, Field("EditBeta1").number(&S::EditBeta1).page(hornPage).start("0").hint("Damping at throat")
-            .stored("Horn", "betha1", 23, "0").rule(CS::HornAndFrontChamber, CR::Normalise)
-            .checkedOnLeave());
-    add(t, Field("EditBeta2").number(&S::EditBeta2).page(hornPage).start("0").hint("Damping at mouth")
-            .stored("Horn", "betha2", 24, "0").rule(CS::HornAndFrontChamber, CR::Normalise)
-            .checkedOnLeave());
-    add(t, Field("EditH").number(&S::EditH).page(hornPage).start("20").unit("cm").hint("Mouth height")
-            .storedOr("Horn", "Mundhöhe", 25, "EditSd").rule(CS::HornAndFrontChamber, CR::NonZero)
-            .checkedOnLeave());
-    add(t, Field("EditB").number(&S::EditB).page(hornPage).start("10").unit("cm").hint("Mouth width")
-            .stored("Horn", "Mundbreite", 26, "1").rule(CS::HornAndFrontChamber, CR::NonZero)
-            .checkedOnLeave());
-    add(t, Field("EditdL").number(&S::EditdL).page(hornPage).start("0").unit("m")
-            .hint("Difference length").stored("Horn", "Differenzlänge", 27, "0")
-            .rule(CS::HornAndFrontChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditxT1").number(&S::EditxT1).page(hornPage).start("0").unit("m")
-            .hint("Position driver1").stored("Horn", "SP", 13, "0")
-            .rule(CS::HornAndFrontChamber, CR::Absolute).checkedOnLeave());
-    add(t, Field("CBMundGeschl").check(&S::CBMundGeschl, "Mouth closed").page(hornPage).start("0")
-            .hint("Horn mouth closed").stored("Horn", "MundGeschl", 28, "0", StoredAs::Bool)
-            .checkedOnClick());
+    add(t, Field("CBKontur")
+               .combo<&S::CBKontur>({"Parabolic", "Conical", "Exponential", "Hyperbolic",
+                                     "Octo-hyperbolic", "Geometric", "Tractrix"})
+               .page(hornPage)
+               .start("0")
+               .hint("Contour")
+               .stored("Horn", "Kontur", 1, "1", StoredAs::ItemPlusOne)
+               .checkedOnLeave());
+    add(t, Field("CBTyp")
+               .combo<&S::CBTyp>({"Frontloaded", "Rearloaded"})
+               .page(hornPage)
+               .start("0")
+               .hint("Horn type")
+               .stored("Horn", "Typ", 3, "1", StoredAs::ItemPlusOne)
+               .checkedOnLeave());
+    add(t, Field("EditInfo")
+               .text(&S::EditInfo)
+               .page(hornPage)
+               .hint("Project info")
+               .stored("Horn", "Info", 2, ""));
+    add(t, Field("EditAh")
+               .number(&S::EditAh)
+               .page(hornPage)
+               .start("50")
+               .unit("cm²")
+               .hint("Throat area")
+               .storedOr("Horn", "Halsfläche", 21, "EditSd")
+               .rule(CS::HornAndFrontChamber, CR::NonZero)
+               .checkedOnLeave());
+    add(t, Field("Editl1")
+               .number(&S::Editl1)
+               .page(hornPage)
+               .start("1.2")
+               .unit("m")
+               .hint("Horn length")
+               .stored("Horn", "Hornlänge", 22, "0")
+               .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditBeta1")
+               .number(&S::EditBeta1)
+               .page(hornPage)
+               .start("0")
+               .hint("Damping at throat")
+               .stored("Horn", "betha1", 23, "0")
+               .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditBeta2")
+               .number(&S::EditBeta2)
+               .page(hornPage)
+               .start("0")
+               .hint("Damping at mouth")
+               .stored("Horn", "betha2", 24, "0")
+               .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditH")
+               .number(&S::EditH)
+               .page(hornPage)
+               .start("20")
+               .unit("cm")
+               .hint("Mouth height")
+               .storedOr("Horn", "Mundhöhe", 25, "EditSd")
+               .rule(CS::HornAndFrontChamber, CR::NonZero)
+               .checkedOnLeave());
+    add(t, Field("EditB")
+               .number(&S::EditB)
+               .page(hornPage)
+               .start("10")
+               .unit("cm")
+               .hint("Mouth width")
+               .stored("Horn", "Mundbreite", 26, "1")
+               .rule(CS::HornAndFrontChamber, CR::NonZero)
+               .checkedOnLeave());
+    add(t, Field("EditdL")
+               .number(&S::EditdL)
+               .page(hornPage)
+               .start("0")
+               .unit("m")
+               .hint("Difference length")
+               .stored("Horn", "Differenzlänge", 27, "0")
+               .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditxT1")
+               .number(&S::EditxT1)
+               .page(hornPage)
+               .start("0")
+               .unit("m")
+               .hint("Position driver1")
+               .stored("Horn", "SP", 13, "0")
+               .rule(CS::HornAndFrontChamber, CR::Absolute)
+               .checkedOnLeave());
+    add(t, Field("CBMundGeschl")
+               .check(&S::CBMundGeschl, "Mouth closed")
+               .page(hornPage)
+               .start("0")
+               .hint("Horn mouth closed")
+               .stored("Horn", "MundGeschl", 28, "0", StoredAs::Bool)
+               .checkedOnClick());
 }
 
 // The horn page: front and rear chamber, port and absorber chamber.
 void addChambers(Rows& t) {
-    add(t, Field("EditVvk").number(&S::EditVvk).page(hornPage).start("0").unit("l")
-            .hint("Volume of front chamber").stored("Horn", "Vorkammervolumen", 10, "0")
-            .rule(CS::HornAndFrontChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditLvk").number(&S::EditLvk).page(hornPage).start("0").unit("m")
-            .hint("Length of front chamber").stored("Horn", "Lvk", 11, "0")
-            .rule(CS::HornAndFrontChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditBvk").number(&S::EditBvk).page(hornPage).start("0")
-            .hint("Damping of front chamber").stored("Horn", "Bvk", 12, "0")
-            .rule(CS::HornAndFrontChamber, CR::Normalise).checkedOnLeave());
+    add(t, Field("EditVvk")
+               .number(&S::EditVvk)
+               .page(hornPage)
+               .start("0")
+               .unit("l")
+               .hint("Volume of front chamber")
+               .stored("Horn", "Vorkammervolumen", 10, "0")
+               .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditLvk")
+               .number(&S::EditLvk)
+               .page(hornPage)
+               .start("0")
+               .unit("m")
+               .hint("Length of front chamber")
+               .stored("Horn", "Lvk", 11, "0")
+               .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditBvk")
+               .number(&S::EditBvk)
+               .page(hornPage)
+               .start("0")
+               .hint("Damping of front chamber")
+               .stored("Horn", "Bvk", 12, "0")
+               .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .checkedOnLeave());
     // Must not be zero only for a front-loaded horn: the check's code decides.
-    add(t, Field("EditVrk").number(&S::EditVrk).page(hornPage).start("20").unit("l")
-            .hint("Volume of rear chamber").storedOr("Horn", "Rückkammervolumen", 4, "EditVas")
-            .checkedOnLeave());
-    add(t, Field("EditLrk").number(&S::EditLrk).page(hornPage).start("0.1").unit("m")
-            .hint("Length of rear chamber").stored("Horn", "Lrk", 5, "0")
-            .rule(CS::RearChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditBrk").number(&S::EditBrk).page(hornPage).start("500")
-            .hint("Damping of rear chamber").stored("Horn", "Brk", 6, "500")
-            .rule(CS::RearChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditAbr").number(&S::EditAbr).page(hornPage).start("0").unit("cm²")
-            .hint("Area of bassreflex port").stored("Horn", "Abr", 8, "0")
-            .rule(CS::RearChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("Editfbr").number(&S::Editfbr).page(hornPage).start("0").unit("Hz")
-            .hint("Bassreflex frequency of rear chamber").stored("Horn", "fbr", 7, "0")
-            .rule(CS::RearChamber, CR::ZeroBecomesOne).checkedOnLeave());
-    add(t, Field("EditBbr").number(&S::EditBbr).page(hornPage).start("0")
-            .hint("Damping of bassreflex port").stored("Horn", "Bbr", 9, "0")
-            .rule(CS::RearChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("CBAK").check(&S::CBAK, "with AC").page(hornPage).start("0")
-            .hint("With/without absorber chamber").stored("Horn", "AK", 14, "0", StoredAs::Bool)
-            .checkedOnClick());
-    add(t, Field("CBAKSkizzeOben").check(&S::CBAKSkizzeOben, "Sketch top").page(hornPage).start("1")
-            .stored("Horn", "AKSkizzeOben", 20, "1", StoredAs::Bool));
-    add(t, Field("EditVAK").number(&S::EditVAK).page(hornPage).start("0").unit("l")
-            .hint("Volume of absorber chamber").stored("Horn", "Vab", 16, "0")
-            .rule(CS::AbsorberChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditAAT").number(&S::EditAAT).page(hornPage).start("0").unit("cm²")
-            .hint("Area of absorber chamber tunnel").stored("Horn", "Aab", 18, "0")
-            .rule(CS::AbsorberChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditfAK").number(&S::EditfAK).page(hornPage).start("0").unit("Hz")
-            .hint("Resonance frequency of absorber chamber").stored("Horn", "fab", 17, "0")
-            .rule(CS::AbsorberChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditBAK").number(&S::EditBAK).page(hornPage).start("0")
-            .hint("Damping of absorber chamber").stored("Horn", "Bab", 19, "0")
-            .rule(CS::AbsorberChamber, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditxAK").number(&S::EditxAK).page(hornPage).start("0").unit("m")
-            .hint("Position absorber chamber").stored("Horn", "AKP", 15, "0")
-            .rule(CS::AbsorberChamber, CR::Normalise).checkedOnLeave());
+    add(t, Field("EditVrk")
+               .number(&S::EditVrk)
+               .page(hornPage)
+               .start("20")
+               .unit("l")
+               .hint("Volume of rear chamber")
+               .storedOr("Horn", "Rückkammervolumen", 4, "EditVas")
+               .checkedOnLeave());
+    add(t, Field("EditLrk")
+               .number(&S::EditLrk)
+               .page(hornPage)
+               .start("0.1")
+               .unit("m")
+               .hint("Length of rear chamber")
+               .stored("Horn", "Lrk", 5, "0")
+               .rule(CS::RearChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditBrk")
+               .number(&S::EditBrk)
+               .page(hornPage)
+               .start("500")
+               .hint("Damping of rear chamber")
+               .stored("Horn", "Brk", 6, "500")
+               .rule(CS::RearChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditAbr")
+               .number(&S::EditAbr)
+               .page(hornPage)
+               .start("0")
+               .unit("cm²")
+               .hint("Area of bassreflex port")
+               .stored("Horn", "Abr", 8, "0")
+               .rule(CS::RearChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("Editfbr")
+               .number(&S::Editfbr)
+               .page(hornPage)
+               .start("0")
+               .unit("Hz")
+               .hint("Bassreflex frequency of rear chamber")
+               .stored("Horn", "fbr", 7, "0")
+               .rule(CS::RearChamber, CR::ZeroBecomesOne)
+               .checkedOnLeave());
+    add(t, Field("EditBbr")
+               .number(&S::EditBbr)
+               .page(hornPage)
+               .start("0")
+               .hint("Damping of bassreflex port")
+               .stored("Horn", "Bbr", 9, "0")
+               .rule(CS::RearChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("CBAK")
+               .check(&S::CBAK, "with AC")
+               .page(hornPage)
+               .start("0")
+               .hint("With/without absorber chamber")
+               .stored("Horn", "AK", 14, "0", StoredAs::Bool)
+               .checkedOnClick());
+    add(t, Field("CBAKSkizzeOben")
+               .check(&S::CBAKSkizzeOben, "Sketch top")
+               .page(hornPage)
+               .start("1")
+               .stored("Horn", "AKSkizzeOben", 20, "1", StoredAs::Bool));
+    add(t, Field("EditVAK")
+               .number(&S::EditVAK)
+               .page(hornPage)
+               .start("0")
+               .unit("l")
+               .hint("Volume of absorber chamber")
+               .stored("Horn", "Vab", 16, "0")
+               .rule(CS::AbsorberChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditAAT")
+               .number(&S::EditAAT)
+               .page(hornPage)
+               .start("0")
+               .unit("cm²")
+               .hint("Area of absorber chamber tunnel")
+               .stored("Horn", "Aab", 18, "0")
+               .rule(CS::AbsorberChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditfAK")
+               .number(&S::EditfAK)
+               .page(hornPage)
+               .start("0")
+               .unit("Hz")
+               .hint("Resonance frequency of absorber chamber")
+               .stored("Horn", "fab", 17, "0")
+               .rule(CS::AbsorberChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditBAK")
+               .number(&S::EditBAK)
+               .page(hornPage)
+               .start("0")
+               .hint("Damping of absorber chamber")
+               .stored("Horn", "Bab", 19, "0")
+               .rule(CS::AbsorberChamber, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditxAK")
+               .number(&S::EditxAK)
+               .page(hornPage)
+               .start("0")
+               .unit("m")
+               .hint("Position absorber chamber")
+               .stored("Horn", "AKP", 15, "0")
+               .rule(CS::AbsorberChamber, CR::Normalise)
+               .checkedOnLeave());
 }
 
 // The horn page: driver 2's place and rear chamber 2, the extra tunnel, the placement.
 void addBranchesAndPlacement(Rows& t) {
-    add(t, Field("CBRK2").check(&S::CBRK2, "with RC2").page(hornPage).start("0")
-            .hint("With/without rear chamber 2").stored("Horn", "RK2", 29, "0", StoredAs::Bool)
-            .checkedOnClick());
-    add(t, Field("EditVrk2").number(&S::EditVrk2).page(hornPage).start("20").unit("l")
-            .hint("Volume of rear chamber 2").stored("Horn", "Vrk2", 30, "20")
-            .rule(CS::Driver2, CR::NonZero).checkedOnLeave());
-    add(t, Field("EditxT2").number(&S::EditxT2).page(hornPage).start("0").unit("m")
-            .hint("Position driver2").stored("Horn", "TP2", 32, "0")
-            .rule(CS::Driver2, CR::Absolute).checkedOnLeave());
-    add(t, Field("EditdL2").number(&S::EditdL2).page(hornPage).start("0").unit("m")
-            .hint("Difference length").stored("Horn", "dL2", 31, "0")
-            .rule(CS::Driver2, CR::Normalise).checkedOnLeave());
+    add(t, Field("CBRK2")
+               .check(&S::CBRK2, "with RC2")
+               .page(hornPage)
+               .start("0")
+               .hint("With/without rear chamber 2")
+               .stored("Horn", "RK2", 29, "0", StoredAs::Bool)
+               .checkedOnClick());
+    add(t, Field("EditVrk2")
+               .number(&S::EditVrk2)
+               .page(hornPage)
+               .start("20")
+               .unit("l")
+               .hint("Volume of rear chamber 2")
+               .stored("Horn", "Vrk2", 30, "20")
+               .rule(CS::Driver2, CR::NonZero)
+               .checkedOnLeave());
+    add(t, Field("EditxT2")
+               .number(&S::EditxT2)
+               .page(hornPage)
+               .start("0")
+               .unit("m")
+               .hint("Position driver2")
+               .stored("Horn", "TP2", 32, "0")
+               .rule(CS::Driver2, CR::Absolute)
+               .checkedOnLeave());
+    add(t, Field("EditdL2")
+               .number(&S::EditdL2)
+               .page(hornPage)
+               .start("0")
+               .unit("m")
+               .hint("Difference length")
+               .stored("Horn", "dL2", 31, "0")
+               .rule(CS::Driver2, CR::Normalise)
+               .checkedOnLeave());
 
     // Extra tunnel.
-    add(t, Field("CBET").check(&S::CBET, "with ET").page(hornPage).start("0")
-            .hint("With/without extra tunnel").stored("ET", "ET", 1, "0", StoredAs::Bool)
-            .checkedOnClick());
-    add(t, Field("CBETSkizzeOben").check(&S::CBETSkizzeOben, "Sketch top").page(hornPage).start("1")
-            .stored("ET", "SkizzeOben", 7, "1", StoredAs::Bool));
-    add(t, Field("EditAET").number(&S::EditAET).page(hornPage).start("10").unit("cm²")
-            .hint("Area of extra tunnel").stored("ET", "AET", 5, "10")
-            .rule(CS::ExtraTunnel, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditLET").number(&S::EditLET).page(hornPage).start("0.01").unit("m")
-            .hint("Length of extra tunnel").stored("ET", "LET", 3, "0.01")
-            .rule(CS::ExtraTunnel, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditBET").number(&S::EditBET).page(hornPage).start("0")
-            .hint("Damping of extra tunnel").stored("ET", "BET", 6, "0")
-            .rule(CS::ExtraTunnel, CR::Normalise).checkedOnLeave());
-    add(t, Field("EditxET").number(&S::EditxET).page(hornPage).start("0").unit("m")
-            .hint("Position extra tunnel").stored("ET", "xET", 2, "0")
-            .rule(CS::ExtraTunnel, CR::Normalise).checkedOnLeave());
+    add(t, Field("CBET")
+               .check(&S::CBET, "with ET")
+               .page(hornPage)
+               .start("0")
+               .hint("With/without extra tunnel")
+               .stored("ET", "ET", 1, "0", StoredAs::Bool)
+               .checkedOnClick());
+    add(t, Field("CBETSkizzeOben")
+               .check(&S::CBETSkizzeOben, "Sketch top")
+               .page(hornPage)
+               .start("1")
+               .stored("ET", "SkizzeOben", 7, "1", StoredAs::Bool));
+    add(t, Field("EditAET")
+               .number(&S::EditAET)
+               .page(hornPage)
+               .start("10")
+               .unit("cm²")
+               .hint("Area of extra tunnel")
+               .stored("ET", "AET", 5, "10")
+               .rule(CS::ExtraTunnel, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditLET")
+               .number(&S::EditLET)
+               .page(hornPage)
+               .start("0.01")
+               .unit("m")
+               .hint("Length of extra tunnel")
+               .stored("ET", "LET", 3, "0.01")
+               .rule(CS::ExtraTunnel, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditBET")
+               .number(&S::EditBET)
+               .page(hornPage)
+               .start("0")
+               .hint("Damping of extra tunnel")
+               .stored("ET", "BET", 6, "0")
+               .rule(CS::ExtraTunnel, CR::Normalise)
+               .checkedOnLeave());
+    add(t, Field("EditxET")
+               .number(&S::EditxET)
+               .page(hornPage)
+               .start("0")
+               .unit("m")
+               .hint("Position extra tunnel")
+               .stored("ET", "xET", 2, "0")
+               .rule(CS::ExtraTunnel, CR::Normalise)
+               .checkedOnLeave());
     // The check names the distance hints after the horn type.
-    add(t, Field("EditdLET").number(&S::EditdLET).page(hornPage).start("0").unit("m")
-            .stored("ET", "dLET", 4, "0").rule(CS::ExtraTunnel, CR::Normalise).checkedOnLeave());
+    add(t, Field("EditdLET")
+               .number(&S::EditdLET)
+               .page(hornPage)
+               .start("0")
+               .unit("m")
+               .stored("ET", "dLET", 4, "0")
+               .rule(CS::ExtraTunnel, CR::Normalise)
+               .checkedOnLeave());
 
     // Placement in the room.
-    add(t, Field("CBPosi").combo<&S::CBPosi>({"Free", "Floor", "Half space", "Floor + wall", "Corner"})
-            .page(hornPage).start("2").stored("Raumposition", "Position", 1, "1", StoredAs::ItemPlusOne));
-    add(t, Field("EditAbst").number(&S::EditAbst).page(hornPage).start("1").unit("m")
-            .hint("Distance mic->horn mouth").stored("Raumposition", "Abstand", 2, "1")
-            .rule(CS::HornType, CR::NonZero).checkedOnLeave());
+    add(t, Field("CBPosi")
+               .combo<&S::CBPosi>({"Free", "Floor", "Half space", "Floor + wall", "Corner"})
+               .page(hornPage)
+               .start("2")
+               .stored("Raumposition", "Position", 1, "1", StoredAs::ItemPlusOne));
+    add(t, Field("EditAbst")
+               .number(&S::EditAbst)
+               .page(hornPage)
+               .start("1")
+               .unit("m")
+               .hint("Distance mic->horn mouth")
+               .stored("Raumposition", "Abstand", 2, "1")
+               .rule(CS::HornType, CR::NonZero)
+               .checkedOnLeave());
 }
 
 // The crossover and axes pages: their check boxes and the cells of their grids.
 void addCrossoverAndAxes(Rows& t) {
-    add(t, Field("CBohneFW").check(&S::CBohneFW, "Ignore Crossover").page(FormPage::Crossover)
-            .start("0").stored("Frequenzweiche", "Ignorieren", 1, "0", StoredAs::Bool));
-    add(t, Field("CBAmplTreiber2").check(&S::CBAmplTreiber2, "Driver 2").page(FormPage::Axes)
-            .start("0").stored("Achsen", "CBAmplTreiber2", 28, "0", StoredAs::Bool));
-    add(t, Field("CBPmaxTreiber2").check(&S::CBPmaxTreiber2, "Driver 2").page(FormPage::Axes)
-            .start("0").stored("Achsen", "CBPmaxTreiber2", 29, "0", StoredAs::Bool));
+    add(t, Field("CBohneFW")
+               .check(&S::CBohneFW, "Ignore Crossover")
+               .page(FormPage::Crossover)
+               .start("0")
+               .stored("Frequenzweiche", "Ignorieren", 1, "0", StoredAs::Bool));
+    add(t, Field("CBAmplTreiber2")
+               .check(&S::CBAmplTreiber2, "Driver 2")
+               .page(FormPage::Axes)
+               .start("0")
+               .stored("Achsen", "CBAmplTreiber2", 28, "0", StoredAs::Bool));
+    add(t, Field("CBPmaxTreiber2")
+               .check(&S::CBPmaxTreiber2, "Driver 2")
+               .page(FormPage::Axes)
+               .start("0")
+               .stored("Achsen", "CBPmaxTreiber2", 29, "0", StoredAs::Bool));
 
     // FWGrid: the crossover's values; the grid's normalisation is the check's code.
     for (int column = 1; column <= 14; ++column)
         for (int row = 1; row <= 3; ++row)
-            add(t, Field("FWGrid").cell(&crossoverCell, column, row).page(FormPage::Crossover)
-                    .stored("Frequenzweiche", crossoverKey(column, row), 1 + (column - 1) * 3 + row, "")
-                    .checkedOnLeave());
+            add(t, Field("FWGrid")
+                       .cell(&crossoverCell, column, row)
+                       .page(FormPage::Crossover)
+                       .stored("Frequenzweiche", crossoverKey(column, row),
+                               1 + (column - 1) * 3 + row, "")
+                       .checkedOnLeave());
 
     // The axes: per plot row automatic or the range in MinMaxGrid (column 0 min, 1 max).
-    static const char* const axisNames[] = {
-        "Sound pressure level [dB]", "Electrical impedance [Ohms]", "Cone amplitude [mm]",
-        "Linear maximum SPL [dB]", "Power for maximum linear SPL [W]",
-        "Radiation impedance of the cone", "-", "Frequency axis [Hz]",
-        "Simulation Frequency range [Hz]"};
+    static const char* const axisNames[] = {"Sound pressure level [dB]",
+                                            "Electrical impedance [Ohms]",
+                                            "Cone amplitude [mm]",
+                                            "Linear maximum SPL [dB]",
+                                            "Power for maximum linear SPL [W]",
+                                            "Radiation impedance of the cone",
+                                            "-",
+                                            "Frequency axis [Hz]",
+                                            "Simulation Frequency range [Hz]"};
     for (int row = 0; row < 9; ++row) {
         const std::string n = std::to_string(row + 1);
         const int place = 3 * row + 1;
-        add(t, Field("CheckListAuto").listCheck(&autoItem, row, axisNames[row]).page(FormPage::Axes)
-                .start("1").stored("Achsen", "auto " + n, place, "1", StoredAs::Bool));
-        add(t, Field("MinMaxGrid").cell(&rangeCell, 0, row).page(FormPage::Axes).start("0")
-                .stored("Achsen", "min " + n, place + 1, "1").rule(CS::AxesGrids, CR::Normalise));
-        add(t, Field("MinMaxGrid").cell(&rangeCell, 1, row).page(FormPage::Axes).start("0")
-                .stored("Achsen", "max " + n, place + 2, "2").rule(CS::AxesGrids, CR::Normalise));
+        add(t, Field("CheckListAuto")
+                   .listCheck(&autoItem, row, axisNames[row])
+                   .page(FormPage::Axes)
+                   .start("1")
+                   .stored("Achsen", "auto " + n, place, "1", StoredAs::Bool));
+        add(t, Field("MinMaxGrid")
+                   .cell(&rangeCell, 0, row)
+                   .page(FormPage::Axes)
+                   .start("0")
+                   .stored("Achsen", "min " + n, place + 1, "1")
+                   .rule(CS::AxesGrids, CR::Normalise));
+        add(t, Field("MinMaxGrid")
+                   .cell(&rangeCell, 1, row)
+                   .page(FormPage::Axes)
+                   .start("0")
+                   .stored("Achsen", "max " + n, place + 2, "2")
+                   .rule(CS::AxesGrids, CR::Normalise));
     }
 
     // OptionGrid column 1; column 0 holds their captions.
-    add(t, Field("OptionGrid").cell(&optionCell, 1, 0).page(FormPage::Axes).start("100")
-            .caption("Frequency solution [points]").stored("Achsen", "fAufl", 30, "100")
-            .rule(CS::AxesGrids, CR::WholeNumber, 2, 170));
-    add(t, Field("OptionGrid").cell(&optionCell, 1, 1).page(FormPage::Axes).start("51")
-            .caption("Contour solution [points]").stored("Achsen", "KAufl", 31, "51")
-            .rule(CS::AxesGrids, CR::WholeNumber, 2, 10001));
-    add(t, Field("OptionGrid").cell(&optionCell, 1, 2).page(FormPage::Axes).start("1")
-            .caption("Line width [pixel]").stored("Achsen", "LDicke", 32, "1")
-            .rule(CS::AxesGrids, CR::WholeNumber));
+    add(t, Field("OptionGrid")
+               .cell(&optionCell, 1, 0)
+               .page(FormPage::Axes)
+               .start("100")
+               .caption("Frequency solution [points]")
+               .stored("Achsen", "fAufl", 30, "100")
+               .rule(CS::AxesGrids, CR::WholeNumber, 2, 170));
+    add(t, Field("OptionGrid")
+               .cell(&optionCell, 1, 1)
+               .page(FormPage::Axes)
+               .start("51")
+               .caption("Contour solution [points]")
+               .stored("Achsen", "KAufl", 31, "51")
+               .rule(CS::AxesGrids, CR::WholeNumber, 2, 10001));
+    add(t, Field("OptionGrid")
+               .cell(&optionCell, 1, 2)
+               .page(FormPage::Axes)
+               .start("1")
+               .caption("Line width [pixel]")
+               .stored("Achsen", "LDicke", 32, "1")
+               .rule(CS::AxesGrids, CR::WholeNumber));
 }
 
 Rows buildTable() {

@@ -9,9 +9,9 @@
 
 namespace model {
 
-// The controls of a FormState by name, in the order of the field table: edit boxes by their text, check boxes
-// as "0"/"1", combo boxes and radio groups by item index, grid cells as
-// "FWGrid[c,r]", "MinMaxGrid[c,r]", "CheckListAuto[i]" and "OptionGrid[1,r]".
+// The controls of a FormState by name, in the order of the field table: edit boxes by their text,
+// check boxes as "0"/"1", combo boxes and radio groups by item index, grid cells as "FWGrid[c,r]",
+// "MinMaxGrid[c,r]", "CheckListAuto[i]" and "OptionGrid[1,r]".
 class FormFields {
 public:
     // Every control with its current value as text.

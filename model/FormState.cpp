@@ -17,11 +17,11 @@ FormState::FormState() {
     constexpr WindowState normal = WindowState::Normal;
     constexpr WindowState minimised = WindowState::Minimised;
     const std::pair<const char*, WindowGeometry> windowDefaults[] = {
-        {"Phia", {380, 0, 260, 420, minimised}},  {"Area", {520, 140, 260, 420, normal}},
-        {"Ausl", {400, 20, 260, 420, minimised}}, {"Param", {0, 360, 250, 300, normal}},
-        {"Pmax", {420, 40, 260, 420, minimised}}, {"SPL", {440, 60, 260, 420, normal}},
+        {"Phia", {380, 0, 260, 420, minimised}},    {"Area", {520, 140, 260, 420, normal}},
+        {"Ausl", {400, 20, 260, 420, minimised}},   {"Param", {0, 360, 250, 300, normal}},
+        {"Pmax", {420, 40, 260, 420, minimised}},   {"SPL", {440, 60, 260, 420, normal}},
         {"SPLmax", {460, 80, 260, 420, minimised}}, {"Znorm", {500, 120, 260, 420, minimised}},
-        {"Zel", {480, 100, 260, 420, normal}},    {"Main", {0, 0, 0, 0, normal}},
+        {"Zel", {480, 100, 260, 420, normal}},      {"Main", {0, 0, 0, 0, normal}},
     };
     for (const auto& [name, geometry] : windowDefaults)
         windows[name] = geometry;

@@ -14,7 +14,7 @@ namespace model {
 struct CheckMessage {
     std::string caption; // "" = no caption of its own
     std::string text;
-    std::string focus;   // control that takes the focus after the message, "" for none
+    std::string focus; // control that takes the focus after the message, "" for none
     bool operator==(const CheckMessage&) const = default;
 };
 

@@ -70,7 +70,7 @@ struct StoredKey {
     std::string key;
     int place = 0; // the key's place in its section when written
     StoredAs as = StoredAs::Text;
-    std::string missing;             // the value of a missing key, as text
+    std::string missing;               // the value of a missing key, as text
     const char* missingFrom = nullptr; // or: the value another control has by then
 };
 
@@ -84,8 +84,8 @@ struct InputField {
 
     std::string start; // start-up value, as text
     const char* unit = "";
-    const char* hint = "";    // English hint (tool tip); the check's messages quote it
-    const char* caption = ""; // English caption of a check box or radio group
+    const char* hint = "";          // English hint (tool tip); the check's messages quote it
+    const char* caption = "";       // English caption of a check box or radio group
     std::vector<const char*> items; // English items of a drop-down list or radio group
 
     StoredKey stored;

@@ -11,7 +11,9 @@ namespace model {
 
 namespace {
 
-double number(const std::string& text) { return engine::ParseGridNumber(text); }
+double number(const std::string& text) {
+    return engine::ParseGridNumber(text);
+}
 
 // The count of drivers: the number read, truncated toward zero (saturated to int).
 int count(const std::string& text) {
@@ -88,20 +90,19 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
     const int PF = PositionFactorOf(in.placement);
     in.PositionFactor = PF;
 
-    const DriverTexts driver1{s.EditStk, s.EditRdc, s.Editfs,   s.EditQes,
-                              s.EditQms, s.EditVas, s.EditPmax, s.EditSd,
-                              s.EditZ1k, s.EditZ10k, s.EditXmax};
-    const DriverTexts driver2{s.EditStk2, s.EditRdc2, s.Editfs2,   s.EditQes2,
-                              s.EditQms2, s.EditVas2, s.EditPmax2, s.EditSd2,
+    const DriverTexts driver1{s.EditStk,  s.EditRdc, s.Editfs,  s.EditQes,  s.EditQms, s.EditVas,
+                              s.EditPmax, s.EditSd,  s.EditZ1k, s.EditZ10k, s.EditXmax};
+    const DriverTexts driver2{s.EditStk2, s.EditRdc2,  s.Editfs2,   s.EditQes2,
+                              s.EditQms2, s.EditVas2,  s.EditPmax2, s.EditSd2,
                               s.EditZ1k2, s.EditZ10k2, s.EditXmax2};
     in.driver1 = readDriver(driver1, PF);
     in.Ue = number(s.EditUe);
     // A radio group with no item selected (a negative "GroupIndex" in a project file) runs
     // as "Without": every stage then agrees that there is no driver 2.
-    in.driver2Mode = engine::ChoiceAt<engine::Driver2Mode>(
-        std::clamp(engine::ItemIndex(s.RGTreiber2), 0, 2));
-    in.driver2 = readDriver(
-        s.RGTreiber2 == engine::Driver2Mode::ValuesFromList ? driver2 : driver1, PF);
+    in.driver2Mode =
+        engine::ChoiceAt<engine::Driver2Mode>(std::clamp(engine::ItemIndex(s.RGTreiber2), 0, 2));
+    in.driver2 =
+        readDriver(s.RGTreiber2 == engine::Driver2Mode::ValuesFromList ? driver2 : driver1, PF);
     in.turnOver = s.CBumdrehen;
     in.RdcText = number(s.EditRdc);
 

@@ -48,14 +48,12 @@ QGroupBox* hornGroup(QWidget* page) {
     shapes->addWidget(form::combo(box, "CBKontur"));
     shapes->addWidget(form::combo(box, "CBTyp"));
     grid->addLayout(shapes, 0, 0, 1, 6);
-    addFields(grid, box, 1, 0,
-              {{"Label48", "", "EditAh"},
-               {"LabelH", "H", "EditH"},
-               {"LabelBeta1", "ß1", "EditBeta1"}});
-    addFields(grid, box, 1, 3,
-              {{"LabelL1", "L", "Editl1"},
-               {"LabelB", "B", "EditB"},
-               {"LabelBeta2", "ß2", "EditBeta2"}});
+    addFields(
+        grid, box, 1, 0,
+        {{"Label48", "", "EditAh"}, {"LabelH", "H", "EditH"}, {"LabelBeta1", "ß1", "EditBeta1"}});
+    addFields(
+        grid, box, 1, 3,
+        {{"LabelL1", "L", "Editl1"}, {"LabelB", "B", "EditB"}, {"LabelBeta2", "ß2", "EditBeta2"}});
     grid->addWidget(form::check(box, "CBMundGeschl"), 4, 0, 1, 6);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(5, 1);
@@ -138,9 +136,8 @@ QWidget* buildHornPage(QWidget* parent) {
     // Driver 2 with rear chamber 2, and the project info below it.
     auto* middle = new QVBoxLayout();
     middle->setSpacing(4);
-    middle->addWidget(
-        branchGroup(page, "GroupBox8", "CBRK2", "CBT2SkizzeOben",
-                    {{"Label39", "", "EditxT2"}, {"Label52", "", "EditVrk2"}}));
+    middle->addWidget(branchGroup(page, "GroupBox8", "CBRK2", "CBT2SkizzeOben",
+                                  {{"Label39", "", "EditxT2"}, {"Label52", "", "EditVrk2"}}));
     auto* info = new QVBoxLayout();
     info->setSpacing(2);
     info->addWidget(form::label(page, "LabelInfo", QStringLiteral("Project info")));

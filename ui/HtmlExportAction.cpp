@@ -2,7 +2,6 @@
 // and the four input pages.
 #include "HtmlExportAction.h"
 
-#include <algorithm>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,10 +17,11 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <algorithm>
 #include <vector>
 
-#include "FieldTable.h"
 #include "DesktopViewer.h"
+#include "FieldTable.h"
 #include "FileAttributes.h"
 #include "FileDialogs.h"
 #include "FormBinding.h"
@@ -257,8 +257,7 @@ QImage HtmlExportAction::pagePicture(const char* pageName, int width) {
         // The drop-down lists of the page show their texts in the picture.
         for (const model::InputField& field : model::FieldTable::all())
             if (field.kind == model::FieldKind::ComboBox)
-                if (auto* combo =
-                        page->findChild<QComboBox*>(QString::fromStdString(field.widget)))
+                if (auto* combo = page->findChild<QComboBox*>(QString::fromStdString(field.widget)))
                     drawComboText(painter, page, combo);
         page->resize(onScreen);
     }

@@ -112,7 +112,7 @@ private:
     MessageBoxes& m_boxes;
     model::MainWindowState m_state;
     Windows m_windows;
-    FormBinding* m_binding = nullptr; // a child object
+    FormBinding* m_binding = nullptr;         // a child object
     FileMenuActions* m_fileMenu = nullptr;    // a child object
     LivePreview* m_livePreview = nullptr;     // a child object
     HtmlExportAction* m_htmlExport = nullptr; // a child object

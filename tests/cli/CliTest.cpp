@@ -48,8 +48,8 @@ protected:
     Outcome sim(const std::string& args) {
         const fs::path out = m_dir / "stdout.txt";
         const fs::path err = m_dir / "stderr.txt";
-        const std::string command = std::string(VELMORA_SIM) + " " + args + " >" + out.string() +
-                                    " 2>" + err.string();
+        const std::string command =
+            std::string(VELMORA_SIM) + " " + args + " >" + out.string() + " 2>" + err.string();
         const int raw = std::system(command.c_str());
         Outcome o;
         o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -80,7 +80,8 @@ protected:
 TEST_F(CliTest, HelpDocumentsCommandsAndExitStatuses) {
     const Outcome o = sim("--help");
     EXPECT_EQ(o.status, 0);
-    for (const char* text : {"run", "check", "new", "Exit status", "3 the input check", "4 the run"})
+    for (const char* text :
+         {"run", "check", "new", "Exit status", "3 the input check", "4 the run"})
         EXPECT_NE(o.out.find(text), std::string::npos) << text;
 }
 
@@ -88,7 +89,8 @@ TEST_F(CliTest, BadArgumentsAndUnreadablePathsGiveStatus2) {
     EXPECT_EQ(sim("").status, 2);
     EXPECT_EQ(sim("frobnicate").status, 2);
     EXPECT_EQ(sim("run").status, 2); // no --out
-    EXPECT_EQ(sim("run " + (m_dir / "missing.vmx").string() + " --out " + m_dir.string()).status, 2);
+    EXPECT_EQ(sim("run " + (m_dir / "missing.vmx").string() + " --out " + m_dir.string()).status,
+              2);
     EXPECT_EQ(sim("run " + m_dir.string() + " --out " + (m_dir / "o").string()).status, 2);
     EXPECT_EQ(sim("check").status, 2);
     EXPECT_EQ(sim("new " + (m_dir / "no" / "such" / "folder" / "x.vmx").string()).status, 2);
@@ -113,7 +115,8 @@ TEST_F(CliTest, RunWritesTablesWithBackupAndReport) {
     const fs::path out = m_dir / "out";
     ASSERT_EQ(sim("run " + p.string() + " --out " + out.string()).status, 0);
     const std::string data = readFile(out / "data.txt");
-    EXPECT_EQ(data.rfind("f\tSPL\tZel\tx1\tSPLmax\tPmax\tZreal\tZimag\tx2\tPmax2\tPhi_a\r\n", 0), 0u);
+    EXPECT_EQ(data.rfind("f\tSPL\tZel\tx1\tSPLmax\tPmax\tZreal\tZimag\tx2\tPmax2\tPhi_a\r\n", 0),
+              0u);
     EXPECT_EQ(readFile(out / "contour.txt").rfind("x [m]\tA [cm\xB2]", 0), 0u);
     const std::string report = readFile(out / "report.txt");
     EXPECT_NE(report.find("Cms = 1.058 mm/N\r\n"), std::string::npos);
@@ -124,8 +127,10 @@ TEST_F(CliTest, RunWritesTablesWithBackupAndReport) {
 }
 
 TEST_F(CliTest, BothSolversWriteTheSameTables) {
-    const fs::path p = project("p.vmx", {{"GroupIndex=0", "GroupIndex=1"}, {"AK=0", "AK=1"},
-                                         {"Vab=0", "Vab=5"}, {"fab=0", "fab=90"}});
+    const fs::path p = project("p.vmx", {{"GroupIndex=0", "GroupIndex=1"},
+                                         {"AK=0", "AK=1"},
+                                         {"Vab=0", "Vab=5"},
+                                         {"fab=0", "fab=90"}});
     ASSERT_EQ(sim("run " + p.string() + " --out " + (m_dir / "a").string()).status, 0);
     ASSERT_EQ(sim("run " + p.string() + " --out " + (m_dir / "b").string() + " --solver reference")
                   .status,
@@ -152,8 +157,8 @@ TEST_F(CliTest, RunRefusingADivisionByZeroGivesStatus4AndNoTables) {
 }
 
 TEST_F(CliTest, ManualSimulationRangeIsUsedOnTheFirstRun) {
-    const fs::path p =
-        project("p.vmx", {{"auto 9=1", "auto 9=0"}, {"min 9=0", "min 9=100"}, {"max 9=0", "max 9=1000"}});
+    const fs::path p = project(
+        "p.vmx", {{"auto 9=1", "auto 9=0"}, {"min 9=0", "min 9=100"}, {"max 9=0", "max 9=1000"}});
     ASSERT_EQ(sim("run " + p.string() + " --out " + (m_dir / "out").string()).status, 0);
     const std::string data = readFile(m_dir / "out" / "data.txt");
     const size_t third = data.find("\r\n", data.find("\r\n") + 2) + 2;
@@ -180,9 +185,12 @@ TEST_F(CliTest, SetChangesControlsBeforeTheCheck) {
     const fs::path p = project("p.vmx", {});
     const fs::path a = m_dir / "a";
     const fs::path b = m_dir / "b";
-    ASSERT_EQ(sim("run " + p.string() + " --set Editl1=0,8 --set CBKontur=2 --out " + a.string()).status, 0);
+    ASSERT_EQ(
+        sim("run " + p.string() + " --set Editl1=0,8 --set CBKontur=2 --out " + a.string()).status,
+        0);
     // The same change made in the project file itself.
-    const fs::path edited = project("q.vmx", {{"Hornl\xE4nge=1.2", "Hornl\xE4nge=0.8"}, {"Kontur=1", "Kontur=3"}});
+    const fs::path edited =
+        project("q.vmx", {{"Hornl\xE4nge=1.2", "Hornl\xE4nge=0.8"}, {"Kontur=1", "Kontur=3"}});
     ASSERT_EQ(sim("run " + edited.string() + " --out " + b.string()).status, 0);
     EXPECT_EQ(readFile(a / "data.txt"), readFile(b / "data.txt"));
     EXPECT_EQ(sim("run --set NoSuchControl=1 --out " + a.string()).status, 2);
@@ -192,12 +200,16 @@ TEST_F(CliTest, SetChangesControlsBeforeTheCheck) {
 TEST_F(CliTest, SweepWritesOneTablePerValueEqualToSeparateRuns) {
     const fs::path p = project("p.vmx", {});
     const fs::path sweep = m_dir / "sweep";
-    ASSERT_EQ(sim("run " + p.string() + " --sweep Editl1=0.6:1.8:3 --out " + sweep.string()).status, 0);
+    ASSERT_EQ(sim("run " + p.string() + " --sweep Editl1=0.6:1.8:3 --out " + sweep.string()).status,
+              0);
     const char* values[] = {"0.6", "1.2", "1.8"};
     std::string combined;
     for (int k = 0; k < 3; ++k) {
         const fs::path single = m_dir / ("single" + std::to_string(k));
-        ASSERT_EQ(sim("run " + p.string() + " --set Editl1=" + values[k] + " --out " + single.string()).status, 0);
+        ASSERT_EQ(
+            sim("run " + p.string() + " --set Editl1=" + values[k] + " --out " + single.string())
+                .status,
+            0);
         const fs::path folder = sweep / ("0" + std::to_string(k + 1) + "_Editl1=" + values[k]);
         const std::string data = readFile(single / "data.txt");
         EXPECT_EQ(readFile(folder / "data.txt"), data) << values[k];

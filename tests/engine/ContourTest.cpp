@@ -67,8 +67,9 @@ double profileArea(int profile, double x) {
 
 TEST_P(ProfileTest, EndAreasGridAndVolume) {
     const ProfileCase& c = GetParam();
-    const engine::SimulationInput in =
-        FormInput([&](model::FormState& s) { s.CBKontur = engine::ChoiceAt<engine::HornProfile>(c.profile); });
+    const engine::SimulationInput in = FormInput([&](model::FormState& s) {
+        s.CBKontur = engine::ChoiceAt<engine::HornProfile>(c.profile);
+    });
     ASSERT_EQ(in.AT, AT);
     ASSERT_NEAR(in.AM, AM, 1e-18);
     const engine::Contour contour = BuildContour(in);
@@ -95,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Contour, MidpointIdentities) {
     // At x = L/2 each profile gives a mean of the end areas.
     auto mid = [](int profile) {
-        return BuildContour(FormInput([&](model::FormState& s) { s.CBKontur = engine::ChoiceAt<engine::HornProfile>(profile); }))
+        return BuildContour(FormInput([&](model::FormState& s) {
+                   s.CBKontur = engine::ChoiceAt<engine::HornProfile>(profile);
+               }))
             .ContourArea[50];
     };
     const double tol = 1e-12 * AM;

@@ -41,7 +41,8 @@ TEST(DriverParameters, FormDefaults) {
 
 TEST(DriverParameters, CornerReportsOneRealDriver) {
     const engine::SimulationInput half = FormInput();
-    const engine::SimulationInput corner = FormInput([](model::FormState& s) { s.CBPosi = engine::Placement::Corner; });
+    const engine::SimulationInput corner =
+        FormInput([](model::FormState& s) { s.CBPosi = engine::Placement::Corner; });
     ASSERT_EQ(corner.PositionFactor, 4);
     const engine::DriverParameters ph = DeriveDriverParameters(half);
     const engine::DriverParameters pc = DeriveDriverParameters(corner);

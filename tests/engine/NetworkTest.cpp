@@ -179,7 +179,8 @@ TEST(ElementImpedances, SuspensionResonatesAtFs) {
 TEST(ElementImpedances, RadiationOfTheOpenings) {
     const double f = 700;
     const double k = 2 * ModelPi * f / engine::SoundSpeed;
-    const Prepared free(FormInput([](model::FormState& s) { s.RGTreiber2 = engine::Driver2Mode::AsDriver1; }));
+    const Prepared free(
+        FormInput([](model::FormState& s) { s.RGTreiber2 = engine::Driver2Mode::AsDriver1; }));
     const NetworkElements e = ElementsAt(free, f);
     EXPECT_EQ(e.Zr_M, engine::RadiationImpedance(std::sqrt(free.input.AM / ModelPi),
                                                  free.contour.ContourArea[100], k));

@@ -252,8 +252,8 @@ TEST(TableFiles, TwoWritesKeepTheFirstAsBak) {
 TEST(TableFiles, RunTablesWrittenWithTheirBackups) {
     TempFolder dir("run");
     const engine::SimulationResult first = engine::Simulate(FormInput());
-    const engine::SimulationResult second =
-        engine::Simulate(FormInput([](model::FormState& s) { s.CBKontur = engine::HornProfile::Exponential; }));
+    const engine::SimulationResult second = engine::Simulate(
+        FormInput([](model::FormState& s) { s.CBKontur = engine::HornProfile::Exponential; }));
     const std::string folder = dir.path().string();
     EXPECT_EQ(engine::WriteRunTables(folder, first.contourTable, first.dataTable), "");
     EXPECT_EQ(engine::WriteRunTables(folder, second.contourTable, second.dataTable), "");

@@ -116,7 +116,8 @@ FormState variedForm() {
         ++k;
         window = {-10 * k, 7 * k, 200 + k, 300 + k, static_cast<model::WindowState>(k % 3)};
     }
-    form.windows["Main"] = {-3, 4, 0, 0, model::WindowState::Normal}; // size and state are not stored
+    form.windows["Main"] = {-3, 4, 0, 0,
+                            model::WindowState::Normal}; // size and state are not stored
     return form;
 }
 

@@ -62,13 +62,13 @@ TEST(FieldTable, ControlNamesReachTheirValues) {
         bool fits;
     };
     const Case cases[] = {
-        {"EditVas", "75", true},         {"CBAK", "1", true},
-        {"CBAK", "yes", false},          {"CBKontur", "6", true},
-        {"CBKontur", "six", false},      {"FWGrid[3,1]", "4.7", true},
-        {"FWGrid[03,2]", "2.2", true},   {"FWGrid[15,1]", "1", false},
-        {"FWGrid[0,1]", "1", false},     {"CheckListAuto[8]", "0", true},
+        {"EditVas", "75", true},          {"CBAK", "1", true},
+        {"CBAK", "yes", false},           {"CBKontur", "6", true},
+        {"CBKontur", "six", false},       {"FWGrid[3,1]", "4.7", true},
+        {"FWGrid[03,2]", "2.2", true},    {"FWGrid[15,1]", "1", false},
+        {"FWGrid[0,1]", "1", false},      {"CheckListAuto[8]", "0", true},
         {"MinMaxGrid[1,0]", "120", true}, {"OptionGrid[1,2]", "3", true},
-        {"OptionGrid[0,2]", "3", false}, {"NoSuchControl", "1", false},
+        {"OptionGrid[0,2]", "3", false},  {"NoSuchControl", "1", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(model::FormFields::Set(form, c.name, c.value), c.fits) << c.name;

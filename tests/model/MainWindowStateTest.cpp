@@ -77,7 +77,8 @@ TEST(ColourSlots, ARunIntoAChosenSlotLeavesTheOthers) {
 
 TEST(ColourSlots, ClearValuesEmptiesTheRowsItNamesAndKeepsTheOthers) {
     model::MainWindowState state = checkedState();
-    state.form.RGTreiber2 = engine::Driver2Mode::AsDriver1; // driver 2 as driver 1: its rows are written
+    state.form.RGTreiber2 =
+        engine::Driver2Mode::AsDriver1; // driver 2 as driver 1: its rows are written
     state.checkVariables();
     for (int s = 0; s < 2; ++s) {
         state.simulate();

@@ -1,3 +1,6 @@
-#include <gtest/gtest.h>
 #include "FormState.h"
-TEST(Smoke, Defaults) { model::FormState s; EXPECT_EQ(s.EditRdc, "8"); }
+#include <gtest/gtest.h>
+TEST(Smoke, Defaults) {
+    model::FormState s;
+    EXPECT_EQ(s.EditRdc, "8");
+}

@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Appearance::apply(application);
     int failed = 0;
-    for (auto make : {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makeCrossoverPageTest, makeLivePreviewTest, makeFileMenuTest,
-                      makeSketchWindowTest, makeHtmlExportTest}) {
+    for (auto make :
+         {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makeCrossoverPageTest,
+          makeLivePreviewTest, makeFileMenuTest, makeSketchWindowTest, makeHtmlExportTest}) {
         std::unique_ptr<QObject> test(make());
         failed += QTest::qExec(test.get(), argc, argv);
     }
