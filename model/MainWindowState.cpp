@@ -62,10 +62,14 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
     if (result.refused)
         return result;
     SlotColour = DefaultSlotColour;
-    slot.rows = result.rows;
-    slot.FmaxEff = result.FmaxEff;
-    slot.ContourX = result.contour.ContourX;
-    slot.ContourArea = result.contour.ContourArea;
+    // A run without a response to draw leaves the slot as it was.
+    if (completed(result)) {
+        LastRunSlot = ColourSlot;
+        slot.rows = result.rows;
+        slot.FmaxEff = result.FmaxEff;
+        slot.ContourX = result.contour.ContourX;
+        slot.ContourArea = result.contour.ContourArea;
+    }
     if (!result.correctedEditH.empty())
         form.EditH = result.correctedEditH;
     if (result.rangeForcedAutomatic)
@@ -74,11 +78,16 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
     return result;
 }
 
+bool MainWindowState::completed(const engine::SimulationResult& result) {
+    return !result.refused && result.pointCount >= 2;
+}
+
 void MainWindowState::advanceColourSlot() {
     ColourSlot = (ColourSlot + 1) % SlotCount;
 }
 
 void MainWindowState::clearValues() {
+    LastRunSlot = -1;
     for (SlotResults& slot : slotResults) {
         engine::ResultRows& r = slot.rows;
         r.f[0] = 0;

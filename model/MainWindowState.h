@@ -43,6 +43,9 @@ public:
     bool ProjectSaved = true;
 
     int ColourSlot = 0;
+    // The slot the last completed run went into (-1: none since start-up or "Delete all
+    // plots"); the sketch redraws its contour.
+    int LastRunSlot = -1;
     // Drawing colour of each slot; every run sets it to DefaultSlotColour.
     std::array<std::uint32_t, SlotCount> SlotColour = DefaultSlotColour;
     std::array<SlotResults, SlotCount> slotResults;
@@ -74,10 +77,14 @@ public:
     // arrays, sets InputsValid and clears ProjectSaved; then formChanged.
     const CheckResult& checkVariables();
 
+    // True when a run computed a response to draw: not refused, and at least two points.
+    static bool completed(const engine::SimulationResult& result);
+
     // One run over `form` with the element arrays of the last check, into slot ColourSlot.
     // Stores the slot's rows, FmaxEff and contour, applies the tractrix correction of EditH
     // and re-checks item 8 of CheckListAuto when the manual range was unusable. Writes no
-    // file and does not advance the slot; then formChanged. A refused run changes nothing.
+    // file and does not advance the slot; then formChanged. A refused run changes nothing; a
+    // run that does not complete leaves the slot as it was.
     engine::SimulationResult simulate(const std::function<void(int)>& progress = {});
     // The same with the solver and the other options of the caller (the command line).
     engine::SimulationResult simulate(const engine::SimulationOptions& options);

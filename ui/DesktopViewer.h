@@ -3,14 +3,22 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace ui {
 
-// Opens a file in the program the desktop associates with it. Fire and forget: nothing
-// waits for the viewer and no outcome is reported (a missing file or viewer is not an error).
+class MessageBoxes;
+
+// Opens a file in the program the desktop associates with it. Nothing waits for the viewer.
 class DesktopViewer {
 public:
     virtual ~DesktopViewer() = default;
-    virtual void open(const QString& path) = 0;
+    // False when the desktop has no program for the file (or none could be started).
+    virtual bool open(const QString& path) = 0;
+
+    // Opens `path`; when the desktop cannot, says so in a message that names the path, so
+    // that the user can open it by hand.
+    void show(const QString& path, MessageBoxes& boxes, QWidget* parent);
 };
 
 } // namespace ui

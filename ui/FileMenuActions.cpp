@@ -174,16 +174,19 @@ void FileMenuActions::openDriver(int number) {
 // Viewers
 
 void FileMenuActions::showContourList() {
-    m_viewer.open(qs(model::MainWindowState::joinPath(m_main.state().DataFolder, "contour.txt")));
+    m_viewer.show(qs(model::MainWindowState::joinPath(m_main.state().DataFolder, "contour.txt")),
+                  m_boxes, &m_main);
 }
 
 void FileMenuActions::showResponses() {
-    m_viewer.open(qs(model::MainWindowState::joinPath(m_main.state().DataFolder, "data.txt")));
+    m_viewer.show(qs(model::MainWindowState::joinPath(m_main.state().DataFolder, "data.txt")),
+                  m_boxes, &m_main);
 }
 
 void FileMenuActions::showManual() {
-    m_viewer.open(
-        qs(model::MainWindowState::joinPath(m_main.state().ProgramFolder, "Velmora7Manual.pdf")));
+    m_viewer.show(
+        qs(model::MainWindowState::joinPath(m_main.state().ProgramFolder, "Velmora7Manual.pdf")),
+        m_boxes, &m_main);
 }
 
 // ---------------------------------------------------------------------------------------

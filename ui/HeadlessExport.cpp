@@ -64,7 +64,7 @@ private:
 
 class NoViewer : public DesktopViewer {
 public:
-    void open(const QString&) override {}
+    bool open(const QString&) override { return true; }
 };
 
 // An environment variable set for the life of the object, then as it was.

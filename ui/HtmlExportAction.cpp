@@ -160,7 +160,7 @@ void HtmlExportAction::run() {
     }
     if (m_boxes.askYesNo(&m_main, QStringLiteral("HTML"), QStringLiteral("Show HTML?")) ==
         MessageBoxes::Answer::Yes)
-        m_viewer.open(chosen);
+        m_viewer.show(chosen, m_boxes, &m_main);
 }
 
 QString HtmlExportAction::exportTo(const QString& exportFile) {

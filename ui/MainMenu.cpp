@@ -46,7 +46,9 @@ void buildMainMenu(QMainWindow* window) {
     action(window, extras, "Optionen1");
     action(window, extras, "AlleFensterzeigen1");
     extras->addSeparator();
-    action(window, extras, "Start1", QStringLiteral("&Start"), QKeySequence(Qt::Key_F9));
+    // F9 starts a run from every window of the program, not only the main window.
+    action(window, extras, "Start1", QStringLiteral("&Start"), QKeySequence(Qt::Key_F9))
+        ->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu* help = menu(window, "N3", QStringLiteral("&?"));
     action(window, help, "Handbuch", {}, QKeySequence(Qt::Key_F1));

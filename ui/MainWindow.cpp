@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -53,6 +54,7 @@
 #include "SlotPlots.h"
 #include "TableFiles.h"
 #include "Translator.h"
+#include "WindowLayout.h"
 
 namespace ui {
 
@@ -280,19 +282,55 @@ void MainWindow::formShow() {
 }
 
 void MainWindow::placeWindows() {
-    move(0, 0);
-    const QRect main = frameGeometry();
+    const QMargins frame = knownFrame();
+    const auto outer = [&frame](const QWidget* w) {
+        return w ? w->size().grownBy(framed(w) ? frameOf(w) : frame) : QSize();
+    };
+    const plot::StartPlaces places = plot::StartPlacesBeside(
+        availableArea(), outer(this), outer(m_windows.spl), outer(m_windows.zel));
+    move(places.main);
     if (m_windows.param)
-        m_windows.param->move(main.left(), main.top() + main.height() + 2);
-    if (!m_windows.spl)
-        return;
-    m_windows.spl->move(main.left() + main.width() + 2, main.top());
-    const QRect spl = m_windows.spl->frameGeometry();
+        m_windows.param->move(places.param);
+    if (m_windows.spl)
+        m_windows.spl->move(places.spl);
     if (m_windows.zel)
-        m_windows.zel->move(spl.left(), spl.top() + spl.height() + 2);
-    if (m_windows.skizze && m_windows.zel)
-        m_windows.skizze->move(spl.left(), spl.top() + spl.height() +
-                                               m_windows.zel->frameGeometry().height() + 4);
+        m_windows.zel->move(places.zel);
+    if (m_windows.skizze)
+        m_windows.skizze->move(places.sketch);
+    m_placedWithFrame = frame;
+}
+
+bool MainWindow::framesDifferFromPlacement() const {
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             this, m_windows.param, m_windows.spl, m_windows.zel, m_windows.skizze})
+        if (w && framed(w) && frameOf(w) != m_placedWithFrame)
+            return true;
+    return false;
+}
+
+QMargins MainWindow::frameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+bool MainWindow::framed(const QWidget* window) {
+    return !frameOf(window).isNull();
+}
+
+QMargins MainWindow::knownFrame() const {
+    // The window manager gives every window of the set the same decoration: a frame known
+    // for one stands for the others until theirs are known.
+    for (const QWidget* w : m_windows.all())
+        if (w && framed(w))
+            return frameOf(w);
+    return {};
+}
+
+QRect MainWindow::availableArea() const {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect(0, 0, 4096, 4096);
 }
 
 void MainWindow::Translate() {
@@ -402,8 +440,6 @@ void MainWindow::Simulate() {
     m_start->setEnabled(false);
     const auto enableStart = qScopeGuard([this] { m_start->setEnabled(true); });
     m_progress->setValue(10);
-    if (m_windows.param)
-        m_windows.param->clearReport();
 
     // The sketch is drawn from the values this run reads.
     const engine::SimulationInput runInput =
@@ -420,7 +456,10 @@ void MainWindow::Simulate() {
             m_boxes.inform(this, QStringLiteral("Error"), QString::fromUtf8(e.what()));
         return;
     }
-    if (result.refused) {
+    // A refused or failed run draws nothing and writes nothing: the windows, the tables and
+    // the report keep the last run that succeeded.
+    if (!model::MainWindowState::completed(result)) {
+        m_progress->setValue(0);
         showNotices(result.notices);
         return;
     }
@@ -437,10 +476,7 @@ void MainWindow::Simulate() {
         m_tableFailureReported = true;
         m_boxes.inform(this, QStringLiteral("Notice"), QString::fromStdString(writeError));
     }
-    if (result.pointCount >= 2)
-        DrawGraphs();
-    else
-        m_progress->setValue(0); // after "Too few frequency points"
+    DrawGraphs();
     m_clear->setEnabled(true);
     m_refresh->setEnabled(true);
     DrawSketch();
@@ -542,20 +578,37 @@ void MainWindow::FormResize(PlotWindow* window) {
 void MainWindow::DrawSketch() {
     if (!m_windows.skizze)
         return;
-    // The controls as they stand now, the contour of slot ColourSlot.
+    // The controls as they stand now, the contour of the last run (the colour slot may have
+    // moved on since).
     m_binding->commitPendingEdits();
-    const auto slot = static_cast<std::size_t>(m_state.ColourSlot);
+    const auto slot = static_cast<std::size_t>(m_state.LastRunSlot >= 0 ? m_state.LastRunSlot
+                                                                        : m_state.ColourSlot);
     m_windows.skizze->DrawSketch(
         m_state.slotResults[slot].ContourArea, m_state.form,
         [this](const std::vector<engine::Notice>& notices) { showNotices(notices); });
 }
 
 void MainWindow::showAllPlots() {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_windows.spl, m_windows.splmax, m_windows.zel, m_windows.znorm, m_windows.ausl,
-             m_windows.skizze, m_windows.param, m_windows.phia, m_windows.pmax})
-        if (w)
-            w->showNormal();
+    // The result windows share the free screen area beside the main window in a grid, the
+    // most used ones first; none covers another or the main window where the screen allows.
+    const std::vector<QWidget*> windows{m_windows.spl,    m_windows.zel,  m_windows.skizze,
+                                        m_windows.splmax, m_windows.ausl, m_windows.pmax,
+                                        m_windows.znorm,  m_windows.phia, m_windows.param};
+    const QMargins frame = knownFrame();
+    const std::vector<QRect> cells =
+        plot::TileBeside(availableArea(), frameGeometry(), static_cast<int>(windows.size()),
+                         plot::MinimumPlotWindowOuter);
+    for (size_t i = 0; i < windows.size(); ++i) {
+        QWidget* w = windows[i];
+        if (!w)
+            continue;
+        w->showNormal();
+        const QMargins own = framed(w) ? frameOf(w) : frame;
+        const QRect client = cells[i].marginsRemoved(own);
+        w->resize(client.size().expandedTo(w->minimumSize()));
+        w->move(cells[i].topLeft());
+        w->raise();
+    }
 }
 
 // ---------------------------------------------------------------------------------------

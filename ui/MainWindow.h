@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QSet>
 #include <memory>
@@ -77,10 +78,14 @@ public:
     // (after a project was loaded).
     void showForm();
 
-    // Main window at the top-left corner, "Misc" below it, SPL, impedance and sketch windows
-    // in a column to its right. Also called before the windows are first shown, so that the
-    // window manager receives the positions with the windows.
+    // Main window at the top-left corner of the free screen area, "Misc" below it, SPL,
+    // impedance and sketch windows in a column to its right, placed by their outer sizes (a
+    // frame not known yet is taken as that of a framed window of the set). Also called
+    // before the windows are first shown, so that the window manager receives the positions
+    // with the windows.
     void placeWindows();
+    // True when a window's frame, now known, differs from the frame placeWindows counted on.
+    bool framesDifferFromPlacement() const;
     // The windows' places, outer sizes and states into the model (before a save, and before
     // a project is read, so that a size missing from the file keeps the current one).
     void captureWindowGeometry();
@@ -108,6 +113,11 @@ private:
     // Start-up: the stored places of the windows that placeWindows does not set.
     void applyWindowGeometry();
     void closeOtherWindows();
+    // The window manager's frame around `window` (none while it is not framed).
+    static QMargins frameOf(const QWidget* window);
+    static bool framed(const QWidget* window);
+    QMargins knownFrame() const;
+    QRect availableArea() const;
 
     MessageBoxes& m_boxes;
     model::MainWindowState m_state;
@@ -128,6 +138,7 @@ private:
     // The control that had the focus before the menu bar took it.
     QPointer<QWidget> m_leftForMenu;
 
+    QMargins m_placedWithFrame; // the frame the last placeWindows counted on
     bool m_shown = false;
     bool m_checking = false;
     bool m_checkPending = false;

@@ -9,6 +9,7 @@
 #include "PlotPainter.h"
 #include "ResizeSnapping.h"
 #include "SlotPlots.h"
+#include "WindowLayout.h"
 
 namespace ui {
 
@@ -24,7 +25,7 @@ PlotWindow::PlotWindow(const QString& objectName, plot::PlotKind kind, QWidget* 
     : MinimisingWindow(parent), m_input(plot::StartPlotInput(kind)) {
     setObjectName(objectName);
     setWindowTitle(QString::fromStdString(plot::PlotCaption(kind)));
-    setMinimumOuterSize(QSize(300, 200));
+    setMinimumOuterSize(plot::MinimumPlotWindowOuter);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(plot::PlotFont());
 

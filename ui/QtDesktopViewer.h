@@ -7,7 +7,7 @@ namespace ui {
 
 class QtDesktopViewer : public DesktopViewer {
 public:
-    void open(const QString& path) override;
+    bool open(const QString& path) override;
 };
 
 } // namespace ui

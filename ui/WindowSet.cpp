@@ -78,6 +78,23 @@ void WindowSet::placeAfterWindowManager() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
     m_windows.main->placeWindows();
+    // A window manager may frame the other windows later, or differently: once their frames
+    // are known (or after a while), they are placed once more by their real outer sizes.
+    constexpr int FrameWaitMilliseconds = 800;
+    waited.restart();
+    const auto allFramed = [this] {
+        for (const QWidget* w : {static_cast<const QWidget*>(m_windows.param),
+                                 static_cast<const QWidget*>(m_windows.spl),
+                                 static_cast<const QWidget*>(m_windows.zel),
+                                 static_cast<const QWidget*>(m_windows.skizze)})
+            if (w && w->frameGeometry() == w->geometry())
+                return false;
+        return true;
+    };
+    while (!allFramed() && waited.elapsed() < FrameWaitMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (m_windows.main->framesDifferFromPlacement())
+        m_windows.main->placeWindows();
 }
 
 } // namespace ui

@@ -115,6 +115,7 @@ private slots:
     void dialogFoldersFollowTheRememberedFolder();
     void driver2TakesSectionLautsprecherOfAnyProject();
     void viewersAndF1HandTheirFileToTheDesktop();
+    void aFileTheDesktopCannotOpenIsNamedInAMessage();
     void qtSaveDialogRefusesReadOnlyAndAsksBeforeReplacing();
     void qtDialogsEnterATypedFolder_data();
     void qtDialogsEnterATypedFolder();
@@ -541,6 +542,23 @@ void FileMenuTest::viewersAndF1HandTheirFileToTheDesktop() {
              (QStringList{program.dataFolder() + "/contour.txt", program.dataFolder() + "/data.txt",
                           QCoreApplication::applicationDirPath() + "/Velmora7Manual.pdf"}));
     QVERIFY(program.boxes.shown.isEmpty()); // a missing data.txt is not reported
+}
+
+// Without a program for the file the user learns where it is, to open it by hand.
+void FileMenuTest::aFileTheDesktopCannotOpenIsNamedInAMessage() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    program.viewer.handles = false;
+    trigger(program, "Konturlisten1");
+    trigger(program, "Frequenzgnge1");
+    QTest::keyClick(&program.main(), Qt::Key_F1);
+    const QStringList texts = program.boxes.texts();
+    QCOMPARE(texts.size(), 3);
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY2(texts[i].startsWith("No program of this desktop opens this file."),
+                 qPrintable(texts[i]));
+        QVERIFY2(texts[i].endsWith(program.viewer.opened[i]), qPrintable(texts[i]));
+    }
 }
 
 // The real dialog: a read-only file is refused with a word, an existing one is replaced only

@@ -17,11 +17,13 @@
 #include <cmath>
 
 #include "ColourSwatch.h"
+#include "CurveGeometry.h"
 #include "IniFile.h"
 #include "OptionsDialog.h"
 #include "ParamForm.h"
 #include "PlotWindow.h"
 #include "RadioGroup.h"
+#include "SketchWindow.h"
 #include "StartedProgram.h"
 #include "StringGrid.h"
 
@@ -72,6 +74,9 @@ private slots:
     void clickingAControlChecksOnlyTheWatchedOnes_data();
     void clickingAControlChecksOnlyTheWatchedOnes();
     void everyEditReachesTheModelAndTheModelReachesTheWidgets();
+    void f9StartsARunFromEveryWindow();
+    void refreshRedrawsTheSketchOfTheLastRun();
+    void aFailedRunLeavesTheEarlierResultsAsTheyWere();
 };
 
 void MainWindowTest::tabGoesDownTheColumnOfDriverOne() {
@@ -556,6 +561,71 @@ void MainWindowTest::everyEditReachesTheModelAndTheModelReachesTheWidgets() {
     QCOMPARE(program.edit("Editl1")->text(), QStringLiteral("2.5"));
     QCOMPARE(program.control<QComboBox>("CBTyp")->currentIndex(), 1);
     QVERIFY(!program.main().formEdited());
+}
+
+// F9 is the program's key for Start, whichever of its windows is active.
+void MainWindowTest::f9StartsARunFromEveryWindow() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    const ui::Windows& windows = program.windows();
+    int runs = 0;
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{windows.spl, windows.zel, windows.skizze, windows.param}) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F9);
+        QCoreApplication::processEvents();
+        ++runs;
+        QVERIFY2(program.state().slotFilled((runs - 1) % model::SlotCount),
+                 qPrintable(window->objectName()));
+    }
+    QVERIFY(program.boxes.shown.isEmpty());
+}
+
+// The colour slot moves on after a run; Refresh and a resize of the sketch still draw the
+// horn that run computed, not the contour of the next (empty) slot.
+void MainWindowTest::refreshRedrawsTheSketchOfTheLastRun() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    program.pressF9();
+    QCOMPARE(program.state().ColourSlot, 1);
+    ui::SketchWindow* sketch = program.windows().skizze;
+    const QImage drawn = sketch->bitmap();
+    QVERIFY(!drawn.isNull());
+    program.control<QPushButton>("BtnRefresh")->click();
+    QCOMPARE(sketch->bitmap(), drawn);
+}
+
+// "Too few frequency points": nothing is drawn or written, the earlier run stays on screen
+// and in the tables, and the colour slot does not move on.
+void MainWindowTest::aFailedRunLeavesTheEarlierResultsAsTheyWere() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    program.pressF9();
+    QVERIFY(program.state().slotFilled(0));
+    const auto readData = [&] {
+        QFile file(program.dataFolder() + "/data.txt");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray data = readData();
+    const QImage sketch = program.windows().skizze->bitmap();
+    // A port tuned to 1 Hz makes the port so long that the horn's upper limit falls below
+    // the second frequency point.
+    for (const auto& [name, text] :
+         {std::pair{"EditAbr", "40"}, std::pair{"EditLrk", "0.3"}, std::pair{"Editfbr", "1"}}) {
+        program.type(name, text);
+        program.leave();
+    }
+    QVERIFY(program.boxes.shown.isEmpty());
+    program.pressF9();
+    QCOMPARE(program.boxes.texts().size(), 1);
+    QVERIFY(program.boxes.texts().front().startsWith("Too few frequency points"));
+    QCOMPARE(program.state().ColourSlot, 1);
+    QVERIFY(!program.state().slotFilled(1));
+    QCOMPARE(readData(), data);
+    QCOMPARE(program.windows().skizze->bitmap(), sketch);
+    for (ui::PlotWindow* window : program.windows().plotsInClosingOrder())
+        QCOMPARE(plot::SlotsToDraw(window->plotInput()), std::vector<int>{0});
 }
 
 #include "MainWindowTest.moc"

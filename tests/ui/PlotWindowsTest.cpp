@@ -529,9 +529,9 @@ void PlotWindowsTest::runOfOnePointDrawsNothingAndEmptiesTheBar() {
     QCOMPARE(program.control<QProgressBar>("ProgressBar1")->value(), 0);
     for (ui::PlotWindow* w : plotWindows(program))
         QVERIFY2(!w->plotInput().gridDrawn, qPrintable(w->objectName()));
-    // The slot still advances and Refresh is enabled, as after any run.
-    QCOMPARE(program.state().ColourSlot, 1);
-    QVERIFY(program.control<QAbstractButton>("BtnRefresh")->isEnabled());
+    // A run that draws nothing leaves the colour slot and Refresh as they were.
+    QCOMPARE(program.state().ColourSlot, 0);
+    QVERIFY(!program.control<QAbstractButton>("BtnRefresh")->isEnabled());
 }
 
 #include "PlotWindowsTest.moc"

@@ -7,6 +7,10 @@
 
 class RecordingViewer : public ui::DesktopViewer {
 public:
-    void open(const QString& path) override { opened << path; }
+    bool open(const QString& path) override {
+        opened << path;
+        return handles;
+    }
     QStringList opened;
+    bool handles = true; // false: the desktop has no program for the file
 };
