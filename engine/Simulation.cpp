@@ -117,7 +117,7 @@ std::string prepareRun(const SimulationInput& in, SimulationResult& result) {
         return "Simulation not started: the horn contour cannot be computed for this throat, "
                "mouth and length.";
     if (in.profile == HornProfile::Tractrix)
-        result.memo2.push_back(FormatPicture(result.contour.rTraktrix, "rTraktrix = 0.### m"));
+        result.memo2.push_back(FormatReport(result.contour.rTraktrix, "rTraktrix = 0.### m"));
     if (result.contour.mouthUnreachable) {
         result.correctedEditH = result.contour.correctedEditH;
         result.notices.push_back({"", "Mundfl\xC3\xA4"
