@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "FieldTable.h"
 #include "NumberFormat.h"
@@ -59,6 +60,33 @@ int wholeNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// The text with the blanks around it removed, cut to a length a message can quote.
+std::string quotedText(const std::string& text) {
+    constexpr size_t longest = 24;
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const std::string trimmed = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    return trimmed.size() <= longest ? trimmed : trimmed.substr(0, longest) + "...";
+}
+
+// A number with the unit it is typed in: "60 l", "0.71".
+std::string withUnit(double value, const char* unit) {
+    return *unit ? FormatGeneral(value) + " " + unit : FormatGeneral(value);
+}
+
+// What to enter instead of a value outside the field's range.
+std::string acceptedValues(const InputField& field) {
+    const ValueRange& range = *field.range;
+    const std::string span =
+        FormatGeneral(range.minimum) + " to " + withUnit(range.maximum, field.unit);
+    if (!range.orZero || range.minimum <= 0)
+        return "enter a value from " + span;
+    if (field.kind == FieldKind::GridCell)
+        return "enter a value from " + span + " or leave the cell empty";
+    return "enter 0 or a value from " + span;
+}
+
 // One run of the check over one state; collects what the window shows.
 class CheckRun {
 public:
@@ -77,6 +105,11 @@ private:
         auto it = m_state.hints.find(name);
         return it == m_state.hints.end() ? std::string() : it->second;
     }
+    // The name of a control in the messages: the hint its box shows, or a grid cell's own.
+    std::string label(const InputField& field) const {
+        auto it = m_state.hints.find(field.name);
+        return it == m_state.hints.end() ? std::string(field.hint) : it->second;
+    }
 
     void notAllowed(const std::string& name, const std::string& focus = {}) {
         m_result.messages.push_back({"", "Input " + hint(name) + " not allowed!", focus});
@@ -93,6 +126,12 @@ private:
     void applyRule(const InputField& field);
     // Reports a zero with the focus on the box, without blocking the run.
     void requireNonZero(const InputField& field);
+    // Refuses a number outside the field's range, with the focus on the control; `typed` is
+    // the text before the rule rewrote it.
+    void checkRange(const InputField& field, const std::string& typed);
+    // The ranges of the crossover cells, after NormaliseCrossover; `typed` holds the cells
+    // before.
+    void checkCrossoverRanges(const decltype(FormState::FWGrid)& typed);
 
     void setActive(const std::string& name, bool active) { m_result.active[name] = active; }
     void setActive(Text box, bool active) { setActive(name(box), active); }
@@ -120,6 +159,7 @@ void CheckRun::applyFieldRules(CheckStage stage) {
 
 void CheckRun::applyRule(const InputField& field) {
     std::string& value = field.text(m_state);
+    const std::string typed = value;
     switch (field.rule) {
     case CheckRule::None:
         break;
@@ -146,6 +186,7 @@ void CheckRun::applyRule(const InputField& field) {
         break;
     }
     }
+    checkRange(field, typed);
 }
 
 void CheckRun::requireNonZero(const InputField& field) {
@@ -153,6 +194,32 @@ void CheckRun::requireNonZero(const InputField& field) {
     value = FormatGeneral(ParseGridNumber(value));
     if (value == "0")
         notAllowed(field.name, field.name);
+}
+
+void CheckRun::checkRange(const InputField& field, const std::string& typed) {
+    if (!field.range)
+        return;
+    const double value = ParseGridNumber(field.text(m_state));
+    if (value == 0 || (value >= field.range->minimum && value <= field.range->maximum))
+        return;
+    // A number beyond the range of a double reads as the largest one, a value nobody typed:
+    // the message quotes the typing instead.
+    std::string shown = withUnit(value, field.unit);
+    if (std::fabs(ParseGridNumber(typed)) == std::numeric_limits<double>::max()) {
+        const std::string quoted = quotedText(typed);
+        shown = *field.unit ? quoted + " " + field.unit : quoted;
+    }
+    m_result.InputsValid = false;
+    m_result.messages.push_back({"",
+                                 "Input " + label(field) + " not allowed! " + shown +
+                                     " is out of range: " + acceptedValues(field) + ".",
+                                 field.widget});
+}
+
+void CheckRun::checkCrossoverRanges(const decltype(FormState::FWGrid)& typed) {
+    for (const InputField& field : FieldTable::all())
+        if (field.widget == "FWGrid")
+            checkRange(field, typed[field.column][field.row]);
 }
 
 void CheckRun::setStageActive(CheckStage stage, bool active) {
@@ -171,7 +238,9 @@ CheckResult CheckRun::run() {
     checkAbsorberChamber();
     checkDriver2();
     checkExtraTunnel();
+    const auto typed = m_state.FWGrid;
     m_result.elements = NormaliseCrossover(m_state);
+    checkCrossoverRanges(typed);
     applyFieldRules(CheckStage::AxesGrids);
     return m_result;
 }
@@ -209,8 +278,12 @@ void CheckRun::checkHornType() {
     applyFieldRules(CheckStage::HornType);
 
     const bool rearLoaded = m_state.CBTyp == HornType::RearLoaded;
-    if (!rearLoaded)
-        requireNonZero(FieldTable::of(&S::EditVrk));
+    if (!rearLoaded) {
+        const InputField& rearChamber = FieldTable::of(&S::EditVrk);
+        const std::string typed = text(&S::EditVrk);
+        requireNonZero(rearChamber);
+        checkRange(rearChamber, typed);
+    }
     for (Text box : {&S::EditVrk, &S::EditLrk, &S::EditBrk, &S::EditAbr})
         setActive(box, !rearLoaded);
     auto& hints = m_state.hints;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <set>
 
+#include "FieldTable.h"
 #include "FormFields.h"
 #include "InputCheck.h"
+#include "NumberFormat.h"
 
 namespace {
 
@@ -419,6 +421,171 @@ TEST_F(InputCheckTest, MessagesComeInStepOrder) {
                                                 notAllowed("Position absorber chamber")};
     EXPECT_EQ(r.messages, expected);
     EXPECT_FALSE(r.InputsValid);
+}
+
+// Values no real loudspeaker has are refused, blocking the run: the message names the control
+// by its hint, the value as the check wrote it back and the accepted range in the unit the box
+// is typed in, and the focus goes to the control.
+TEST_F(InputCheckTest, ValuesOutsideTheirRangeAreRefused) {
+    struct Case {
+        Text box;
+        const char* name;
+        const char* input;
+        const char* shown;
+        const char* message;
+    };
+    // 400 digits: the message quotes the beginning of them.
+    static const std::string longNumber = "1" + std::string(400, '0');
+    const Case cases[] = {
+        {&FormState::EditVrk2, "EditVrk2", longNumber.c_str(), "1.79769313486232E308",
+         "Input Volume of rear chamber 2 not allowed! 100000000000000000000000... l is out of "
+         "range: enter a value from 1E-6 to 100000 l."},
+        {&FormState::EditVas, "EditVas", "1e300", "1E300",
+         "Input Equivalent volume not allowed! 1E300 l is out of range: enter a value from 1E-6 "
+         "to 100000 l."},
+        // Beyond the range of a double: the message quotes what was typed, not the largest
+        // double the box now holds.
+        {&FormState::EditVas2, "EditVas2", " 1E97407 ", "1.79769313486232E308",
+         "Input Equivalent volume not allowed! 1E97407 l is out of range: enter a value from "
+         "1E-6 to 100000 l."},
+        {&FormState::EditSd, "EditSd", "-1E97407", "-1.79769313486232E308",
+         "Input Cone area not allowed! -1E97407 cm² is out of range: enter a value from 0.01 to "
+         "100000 cm²."},
+        {&FormState::EditQms, "EditQms", "-0,71", "-0.71",
+         "Input Mechanical Q-factor not allowed! -0.71 is out of range: enter a value from 0.01 "
+         "to 100."},
+        {&FormState::EditStk2, "EditStk2", "5000", "5000",
+         "Input Number driver 2 not allowed! 5000 is out of range: enter a value from 1 to "
+         "1000."},
+        {&FormState::EditUe, "EditUe", "2e4", "20000",
+         "Input Input voltage not allowed! 20000 V is out of range: enter a value from 0.001 to "
+         "1000 V."},
+        {&FormState::Editl1, "Editl1", "1000", "1000",
+         "Input Horn length not allowed! 1000 m is out of range: enter 0 or a value from 0.0001 "
+         "to 100 m."},
+        {&FormState::EditVvk, "EditVvk", "-2", "-2",
+         "Input Volume of front chamber not allowed! -2 l is out of range: enter 0 or a value "
+         "from 1E-6 to 100000 l."},
+        {&FormState::EditVrk, "EditVrk", "1e9", "1000000000",
+         "Input Volume of rear chamber not allowed! 1000000000 l is out of range: enter a value "
+         "from 1E-6 to 100000 l."},
+        {&FormState::EditBrk, "EditBrk", "-500", "-500",
+         "Input Damping of rear chamber not allowed! -500 is out of range: enter a value from 0 "
+         "to 1000000."},
+        {&FormState::EditxAK, "EditxAK", "-0.3", "-0.3",
+         "Input Position absorber chamber not allowed! -0.3 m is out of range: enter a value "
+         "from 0 to 100 m."},
+        {&FormState::EditdLET, "EditdLET", "-150", "-150",
+         "Input Difference extra tunnel - hornmouth not allowed! -150 m is out of range: enter a "
+         "value from -100 to 100 m."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.input);
+        FormState s;
+        s.*k.box = k.input;
+        const CheckResult r = CheckVariables(s);
+        EXPECT_EQ(s.*k.box, k.shown);
+        EXPECT_EQ(r.messages, std::vector<CheckMessage>({{"", k.message, k.name}}));
+        EXPECT_FALSE(r.InputsValid);
+    }
+}
+
+// Each declared range holds at both ends for every control that has one: its limits (and 0)
+// pass, a value a little outside either limit is refused with the control's name.
+TEST_F(InputCheckTest, EveryRangeIsEnforcedAtBothEnds) {
+    for (const model::InputField& f : model::FieldTable::all()) {
+        if (!f.range)
+            continue;
+        SCOPED_TRACE(f.name);
+        const double low = f.range->minimum;
+        const double high = f.range->maximum;
+        const double below = low > 0 ? low / 2 : low < 0 ? low * 2 : -1;
+        struct Try {
+            double value;
+            bool accepted;
+        };
+        // A negative position is read as its absolute value: it has no value below the range.
+        const bool absolute = f.rule == model::CheckRule::Absolute;
+        for (const Try t : {Try{low, true}, Try{high, true}, Try{0, true}, Try{below, absolute},
+                            Try{high * 2, false}}) {
+            SCOPED_TRACE(t.value);
+            FormState s;
+            s.Editl1 = "100"; // every position up to the range's end lies inside the horn
+            f.text(s) = engine::FormatGeneral(t.value);
+            const CheckResult r = CheckVariables(s);
+            bool refused = false;
+            for (const CheckMessage& m : r.messages) {
+                if (m.text.find("out of range") == std::string::npos)
+                    continue;
+                refused = true;
+                EXPECT_EQ(m.focus, f.widget);
+                EXPECT_EQ(m.text.rfind("Input ", 0), 0u) << m.text;
+                EXPECT_EQ(m.text.find("Input  not allowed"), std::string::npos); // a name
+            }
+            EXPECT_EQ(refused, !t.accepted);
+            EXPECT_EQ(r.InputsValid, t.accepted);
+        }
+    }
+}
+
+// A negative part would make a source of the network (a negative resistance raises the level):
+// refused, with the part and its position named and the focus on the grid.
+TEST_F(InputCheckTest, NegativeCrossoverPartsAreRefused) {
+    struct Case {
+        int position;
+        int row;
+        const char* input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, 1, "-4,7",
+         "Input Crossover R at position 3 not allowed! -4.7 Ω is out of range: "
+         "enter a value from 0.0001 to 1000000 Ω or leave the cell empty."},
+        {14, 2, "-10",
+         "Input Crossover C at position 14 not allowed! -10 µF is out of range: "
+         "enter a value from 0.0001 to 1000000 µF or leave the cell empty."},
+        {1, 3, "-0.5",
+         "Input Crossover L at position 1 not allowed! -0.5 mH is out of range: "
+         "enter a value from 0.0001 to 1000000 mH or leave the cell empty."},
+        {7, 1, "2e7",
+         "Input Crossover R at position 7 not allowed! 20000000 Ω is out of range: "
+         "enter a value from 0.0001 to 1000000 Ω or leave the cell empty."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.input);
+        FormState s;
+        s.FWGrid[k.position][k.row] = k.input;
+        const CheckResult r = CheckVariables(s);
+        EXPECT_EQ(r.messages, std::vector<CheckMessage>({{"", k.message, "FWGrid"}}));
+        EXPECT_FALSE(r.InputsValid);
+    }
+    // Parts of real crossovers pass.
+    state.FWGrid[1] = {"", "0.22", "4,7", ""};
+    state.FWGrid[2] = {"", "", "", "0.33"};
+    EXPECT_TRUE(check().InputsValid);
+}
+
+TEST_F(InputCheckTest, RangeRefusalTakesItsControlsPlaceAmongTheMessages) {
+    state.EditQes = "0";    // driver values: zero, not blocking
+    state.EditVas = "1e9";  // driver values: out of range
+    state.EditxT1 = "5";    // horn: beyond the horn
+    state.EditAbst = "1e5"; // horn type: out of range
+    const CheckResult r = check();
+    ASSERT_EQ(r.messages.size(), 4u);
+    EXPECT_EQ(r.messages[0], notAllowed("Electrical Q-factor", "EditQes"));
+    EXPECT_EQ(r.messages[1].focus, "EditVas");
+    EXPECT_EQ(r.messages[2], notAllowed("Position driver1"));
+    EXPECT_EQ(r.messages[3].focus, "EditAbst");
+    EXPECT_FALSE(r.InputsValid);
+}
+
+// The rear chamber is no part of a rear-loaded horn: its inactive box is not held to a range.
+TEST_F(InputCheckTest, InactiveRearChamberOfRearLoadedHornIsNotRangeChecked) {
+    state.CBTyp = engine::HornType::RearLoaded;
+    state.EditVrk = "1e9";
+    const CheckResult r = check();
+    EXPECT_TRUE(r.InputsValid);
+    EXPECT_TRUE(r.messages.empty());
 }
 
 TEST_F(InputCheckTest, OptionGridWholeNumbersAndClamps) {
