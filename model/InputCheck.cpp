@@ -75,16 +75,16 @@ std::string withUnit(double value, const char* unit) {
     return *unit ? FormatGeneral(value) + " " + unit : FormatGeneral(value);
 }
 
-// What to enter instead of a value outside the field's range.
+// What to enter instead of a value outside the field's range: "a value from 0.01 to 100".
 std::string acceptedValues(const InputField& field) {
     const ValueRange& range = *field.range;
-    const std::string span =
-        FormatGeneral(range.minimum) + " to " + withUnit(range.maximum, field.unit);
+    const std::string span = "a value from " + FormatGeneral(range.minimum) + " to " +
+                             withUnit(range.maximum, field.unit);
     if (!range.orZero || range.minimum <= 0)
-        return "enter a value from " + span;
+        return span;
     if (field.kind == FieldKind::GridCell)
-        return "enter a value from " + span + " or leave the cell empty";
-    return "enter 0 or a value from " + span;
+        return span + " or leave the cell empty";
+    return "0 or " + span;
 }
 
 // One run of the check over one state; collects what the window shows.
@@ -111,14 +111,26 @@ private:
         return it == m_state.hints.end() ? std::string(field.hint) : it->second;
     }
 
-    void notAllowed(const std::string& name, const std::string& focus = {}) {
-        m_result.messages.push_back({"", "Input " + hint(name) + " not allowed!", focus});
+    // "Input <hint> not allowed!" and what to enter instead.
+    void notAllowed(const std::string& name, const std::string& advice,
+                    const std::string& focus = {}) {
+        m_result.messages.push_back({"", "Input " + hint(name) + " not allowed! " + advice, focus});
     }
 
     // Blocking form of the message: a run may not start.
-    void reject(Text box) {
+    void reject(Text box, const std::string& advice) {
         m_result.InputsValid = false;
-        notAllowed(name(box));
+        notAllowed(name(box), advice);
+    }
+    // A part placed beyond the horn's mouth.
+    void rejectPosition(Text box) {
+        reject(box,
+               "Enter a position from 0 to the horn length, " + withUnit(hornLength(), "m") + ".");
+    }
+    // A horn length of 0 with a part that needs a horn to sit on.
+    void rejectNoHorn(const char* part) {
+        reject(&S::Editl1,
+               std::string("Enter a length above 0 m, or switch the ") + part + " off.");
     }
 
     // The rules of the fields of one stage, in table order.
@@ -193,7 +205,10 @@ void CheckRun::requireNonZero(const InputField& field) {
     std::string& value = field.text(m_state);
     value = FormatGeneral(ParseGridNumber(value));
     if (value == "0")
-        notAllowed(field.name, field.name);
+        notAllowed(field.name,
+                   field.range ? "Enter " + acceptedValues(field) + "."
+                               : std::string("Enter a value other than 0."),
+                   field.name);
 }
 
 void CheckRun::checkRange(const InputField& field, const std::string& typed) {
@@ -212,7 +227,7 @@ void CheckRun::checkRange(const InputField& field, const std::string& typed) {
     m_result.InputsValid = false;
     m_result.messages.push_back({"",
                                  "Input " + label(field) + " not allowed! " + shown +
-                                     " is out of range: " + acceptedValues(field) + ".",
+                                     " is out of range: enter " + acceptedValues(field) + ".",
                                  field.widget});
 }
 
@@ -257,12 +272,19 @@ void CheckRun::checkHornAndFrontChamber() {
     applyFieldRules(CheckStage::HornAndFrontChamber);
 
     if (!(hornLength() >= number(&S::EditxT1)))
-        reject(&S::EditxT1);
+        rejectPosition(&S::EditxT1);
 
     if (number(&S::EditAh) >= number(&S::EditH) * number(&S::EditB) &&
         needsWideningHorn(m_state.CBKontur)) {
         m_result.InputsValid = false;
-        m_result.messages.push_back({"", "Throat area > or = mouth area. Shape not allowed!", ""});
+        const std::vector<const char*>& contours = FieldTable::find("CBKontur")->items;
+        m_result.messages.push_back(
+            {"",
+             std::string("Throat area > or = mouth area. Shape not allowed! The contour is now ") +
+                 contours[engine::ItemIndex(HornProfile::Exponential)] + "; the " +
+                 contours[engine::ItemIndex(m_state.CBKontur)] +
+                 " contour needs a mouth height × width larger than the throat area.",
+             ""});
         m_state.CBKontur = HornProfile::Exponential;
     }
 
@@ -317,9 +339,9 @@ void CheckRun::checkAbsorberChamber() {
     setEnabled(&S::CBAKSkizzeOben, m_state.CBAK);
     if (m_state.CBAK) {
         if (!(hornLength() >= number(&S::EditxAK)))
-            reject(&S::EditxAK);
+            rejectPosition(&S::EditxAK);
         if (hornLength() == 0)
-            reject(&S::Editl1);
+            rejectNoHorn("absorber chamber");
     }
 }
 
@@ -338,7 +360,7 @@ void CheckRun::checkDriver2() {
     setEnabled(&S::CBRK2, true);
     setEnabled(&S::CBT2SkizzeOben, true);
     if (!(hornLength() >= number(&S::EditxT2)))
-        reject(&S::EditxT2);
+        rejectPosition(&S::EditxT2);
     // The path difference of cone 2 matters only when its back radiates freely.
     setActive(&S::EditVrk2, m_state.CBRK2);
     setActive(&S::EditdL2, !m_state.CBRK2);
@@ -350,9 +372,9 @@ void CheckRun::checkExtraTunnel() {
     setEnabled(&S::CBETSkizzeOben, m_state.CBET);
     if (m_state.CBET) {
         if (number(&S::EditxET) > hornLength())
-            reject(&S::EditxET);
+            rejectPosition(&S::EditxET);
         if (hornLength() == 0)
-            reject(&S::Editl1);
+            rejectNoHorn("extra tunnel");
     }
 }
 

@@ -18,11 +18,30 @@ using model::FormState;
 
 using Text = std::string FormState::*;
 
-CheckMessage notAllowed(const std::string& hint, const std::string& focus = "") {
-    return {"", "Input " + hint + " not allowed!", focus};
+// Every message names the control and says what to enter instead.
+CheckMessage notAllowed(const std::string& hint, const std::string& advice,
+                        const std::string& focus = "") {
+    return {"", "Input " + hint + " not allowed! " + advice, focus};
 }
 
-const CheckMessage shapeMessage{"", "Throat area > or = mouth area. Shape not allowed!", ""};
+// A part placed beyond the mouth of a horn `length` long.
+CheckMessage beyondTheHorn(const std::string& hint, const std::string& length) {
+    return notAllowed(hint, "Enter a position from 0 to the horn length, " + length + " m.");
+}
+
+// A horn length of 0 with `part` switched on.
+CheckMessage noHornFor(const std::string& part) {
+    return notAllowed("Horn length", "Enter a length above 0 m, or switch the " + part + " off.");
+}
+
+// A widening contour (Tractrix, Hyperbolic, Octo-hyperbolic) without a wider mouth.
+CheckMessage shapeMessage(const std::string& contour) {
+    return {"",
+            "Throat area > or = mouth area. Shape not allowed! The contour is now Exponential; "
+            "the " +
+                contour + " contour needs a mouth height × width larger than the throat area.",
+            ""};
+}
 
 // Starts from the form's start-up values, which pass the check.
 class InputCheckTest : public ::testing::Test {
@@ -77,17 +96,18 @@ TEST_F(InputCheckTest, ZeroInRequiredBoxReportsWithFocusButDoesNotBlock) {
         const char* name;
         const char* input;
         const char* hint;
+        const char* accepted; // the range the message offers
     };
     const Case cases[] = {
-        {&FormState::EditQes, "EditQes", "abc", "Electrical Q-factor"},
-        {&FormState::EditRdc, "EditRdc", "0,0", "Voice coil DC-resistance"},
+        {&FormState::EditQes, "EditQes", "abc", "Electrical Q-factor", "0.01 to 100"},
+        {&FormState::EditRdc, "EditRdc", "0,0", "Voice coil DC-resistance", "0.01 to 10000 Ω"},
         // Driver 2 values are required even while driver 2 is "Without".
-        {&FormState::EditStk2, "EditStk2", "0", "Number driver 2"},
-        {&FormState::EditAh, "EditAh", "", "Throat area"},
-        {&FormState::EditB, "EditB", "-0", "Mouth width"},
-        {&FormState::EditVrk, "EditVrk", "x20", "Volume of rear chamber"},
-        {&FormState::EditVrk2, "EditVrk2", "0", "Volume of rear chamber 2"},
-        {&FormState::EditAbst, "EditAbst", "0", "Distance mic->horn mouth"},
+        {&FormState::EditStk2, "EditStk2", "0", "Number driver 2", "1 to 1000"},
+        {&FormState::EditAh, "EditAh", "", "Throat area", "0.01 to 1000000 cm²"},
+        {&FormState::EditB, "EditB", "-0", "Mouth width", "0.01 to 10000 cm"},
+        {&FormState::EditVrk, "EditVrk", "x20", "Volume of rear chamber", "1E-6 to 100000 l"},
+        {&FormState::EditVrk2, "EditVrk2", "0", "Volume of rear chamber 2", "1E-6 to 100000 l"},
+        {&FormState::EditAbst, "EditAbst", "0", "Distance mic->horn mouth", "0.01 to 1000 m"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -96,7 +116,9 @@ TEST_F(InputCheckTest, ZeroInRequiredBoxReportsWithFocusButDoesNotBlock) {
         const CheckResult r = CheckVariables(s);
         EXPECT_EQ(s.*k.box, "0");
         ASSERT_EQ(r.messages.size(), 1u);
-        EXPECT_EQ(r.messages[0], notAllowed(k.hint, k.name));
+        EXPECT_EQ(
+            r.messages[0],
+            notAllowed(k.hint, std::string("Enter a value from ") + k.accepted + ".", k.name));
         EXPECT_TRUE(r.InputsValid);
     }
 }
@@ -127,7 +149,7 @@ TEST_F(InputCheckTest, DriverPositionMustLieInsideTheHorn) {
     EXPECT_EQ(state.EditxT1, "1.5");
     EXPECT_FALSE(r.InputsValid);
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Position driver1"));
+    EXPECT_EQ(r.messages[0], beyondTheHorn("Position driver1", "1.2"));
 
     // Until the value is corrected every check blocks the run again.
     EXPECT_FALSE(check().InputsValid);
@@ -159,7 +181,9 @@ TEST_F(InputCheckTest, WideningProfilesNeedMouthLargerThanThroat) {
         EXPECT_EQ(r.InputsValid, !k.rejected);
         if (k.rejected) {
             ASSERT_EQ(r.messages.size(), 1u);
-            EXPECT_EQ(r.messages[0], shapeMessage);
+            const char* const widening[] = {"", "",        "", "Hyperbolic", "Octo-hyperbolic",
+                                            "", "Tractrix"};
+            EXPECT_EQ(r.messages[0], shapeMessage(widening[k.profile]));
             EXPECT_EQ(s.CBKontur, engine::HornProfile::Exponential);
         } else {
             EXPECT_TRUE(r.messages.empty());
@@ -219,14 +243,16 @@ TEST_F(InputCheckTest, DistanceMessageQuotesHintOfPreviousCheck) {
     state.EditAbst = "0";
     CheckResult r = check();
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Distance mic->horn mouth", "EditAbst")); // start-up
+    const std::string advice = "Enter a value from 0.01 to 1000 m.";
+    EXPECT_EQ(r.messages[0],
+              notAllowed("Distance mic->horn mouth", advice, "EditAbst")); // start-up
     r = check();
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", "EditAbst"));
+    EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", advice, "EditAbst"));
     state.CBTyp = engine::HornType::FrontLoaded;
     r = check();
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", "EditAbst"));
+    EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", advice, "EditAbst"));
 }
 
 // Every look and enabled state the check governs, reported whatever the options.
@@ -340,12 +366,11 @@ TEST_F(InputCheckTest, AbsorberChamberPositionAndHornLength) {
         const char* position;
         std::vector<CheckMessage> messages;
     };
-    const CheckMessage position = notAllowed("Position absorber chamber");
-    const CheckMessage length = notAllowed("Horn length");
+    const CheckMessage length = noHornFor("absorber chamber");
     const Case cases[] = {
-        {true, "0", "0.5", {position, length}},
+        {true, "0", "0.5", {beyondTheHorn("Position absorber chamber", "0"), length}},
         {true, "0", "0", {length}},
-        {true, "1.2", "1.3", {position}},
+        {true, "1.2", "1.3", {beyondTheHorn("Position absorber chamber", "1.2")}},
         {true, "1.2", "1.2", {}},
         {false, "0", "0.5", {}},
     };
@@ -369,12 +394,11 @@ TEST_F(InputCheckTest, ExtraTunnelPositionAndHornLength) {
         const char* position;
         std::vector<CheckMessage> messages;
     };
-    const CheckMessage position = notAllowed("Position extra tunnel");
-    const CheckMessage length = notAllowed("Horn length");
+    const CheckMessage length = noHornFor("extra tunnel");
     const Case cases[] = {
-        {true, "0", "0.5", {position, length}},
+        {true, "0", "0.5", {beyondTheHorn("Position extra tunnel", "0"), length}},
         {true, "0", "0", {length}},
-        {true, "1.2", "1.3", {position}},
+        {true, "1.2", "1.3", {beyondTheHorn("Position extra tunnel", "1.2")}},
         {true, "1.2", "1.2", {}},
         {false, "1.2", "1.3", {}},
     };
@@ -403,7 +427,7 @@ TEST_F(InputCheckTest, Driver2PositionCheckedOnlyWithDriver2) {
     r = check();
     EXPECT_FALSE(r.InputsValid);
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Position driver2"));
+    EXPECT_EQ(r.messages[0], beyondTheHorn("Position driver2", "1"));
 }
 
 TEST_F(InputCheckTest, MessagesComeInStepOrder) {
@@ -415,10 +439,11 @@ TEST_F(InputCheckTest, MessagesComeInStepOrder) {
     state.CBAK = true;    // step 15
     state.EditxAK = "9";
     const CheckResult r = check();
-    const std::vector<CheckMessage> expected = {notAllowed("Electrical Q-factor", "EditQes"),
-                                                notAllowed("Position driver1"), shapeMessage,
-                                                notAllowed("Distance mic->horn mouth", "EditAbst"),
-                                                notAllowed("Position absorber chamber")};
+    const std::vector<CheckMessage> expected = {
+        notAllowed("Electrical Q-factor", "Enter a value from 0.01 to 100.", "EditQes"),
+        beyondTheHorn("Position driver1", "1.2"), shapeMessage("Hyperbolic"),
+        notAllowed("Distance mic->horn mouth", "Enter a value from 0.01 to 1000 m.", "EditAbst"),
+        beyondTheHorn("Position absorber chamber", "1.2")};
     EXPECT_EQ(r.messages, expected);
     EXPECT_FALSE(r.InputsValid);
 }
@@ -572,9 +597,10 @@ TEST_F(InputCheckTest, RangeRefusalTakesItsControlsPlaceAmongTheMessages) {
     state.EditAbst = "1e5"; // horn type: out of range
     const CheckResult r = check();
     ASSERT_EQ(r.messages.size(), 4u);
-    EXPECT_EQ(r.messages[0], notAllowed("Electrical Q-factor", "EditQes"));
+    EXPECT_EQ(r.messages[0],
+              notAllowed("Electrical Q-factor", "Enter a value from 0.01 to 100.", "EditQes"));
     EXPECT_EQ(r.messages[1].focus, "EditVas");
-    EXPECT_EQ(r.messages[2], notAllowed("Position driver1"));
+    EXPECT_EQ(r.messages[2], beyondTheHorn("Position driver1", "1.2"));
     EXPECT_EQ(r.messages[3].focus, "EditAbst");
     EXPECT_FALSE(r.InputsValid);
 }
