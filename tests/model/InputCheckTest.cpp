@@ -453,63 +453,62 @@ TEST_F(InputCheckTest, MessagesComeInStepOrder) {
 // is typed in, and the focus goes to the control.
 TEST_F(InputCheckTest, ValuesOutsideTheirRangeAreRefused) {
     struct Case {
-        Text box;
-        const char* name;
-        const char* input;
-        const char* shown;
-        const char* message;
+        std::string name; // the control, which takes the focus
+        std::string input;
+        std::string shown; // what the check writes back
+        std::string message;
     };
     // 400 digits: the message quotes the beginning of them.
-    static const std::string longNumber = "1" + std::string(400, '0');
+    const std::string longNumber = "1" + std::string(400, '0');
     const Case cases[] = {
-        {&FormState::EditVrk2, "EditVrk2", longNumber.c_str(), "1.79769313486232E308",
+        {"EditVrk2", longNumber, "1.79769313486232E308",
          "Input Volume of rear chamber 2 not allowed! 100000000000000000000000... l is out of "
          "range: enter a value from 1E-6 to 100000 l."},
-        {&FormState::EditVas, "EditVas", "1e300", "1E300",
+        {"EditVas", "1e300", "1E300",
          "Input Equivalent volume not allowed! 1E300 l is out of range: enter a value from 1E-6 "
          "to 100000 l."},
         // Beyond the range of a double: the message quotes what was typed, not the largest
         // double the box now holds.
-        {&FormState::EditVas2, "EditVas2", " 1E97407 ", "1.79769313486232E308",
+        {"EditVas2", " 1E97407 ", "1.79769313486232E308",
          "Input Equivalent volume not allowed! 1E97407 l is out of range: enter a value from "
          "1E-6 to 100000 l."},
-        {&FormState::EditSd, "EditSd", "-1E97407", "-1.79769313486232E308",
+        {"EditSd", "-1E97407", "-1.79769313486232E308",
          "Input Cone area not allowed! -1E97407 cm² is out of range: enter a value from 0.01 to "
          "100000 cm²."},
-        {&FormState::EditQms, "EditQms", "-0,71", "-0.71",
+        {"EditQms", "-0,71", "-0.71",
          "Input Mechanical Q-factor not allowed! -0.71 is out of range: enter a value from 0.01 "
          "to 100."},
-        {&FormState::EditStk2, "EditStk2", "5000", "5000",
+        {"EditStk2", "5000", "5000",
          "Input Number driver 2 not allowed! 5000 is out of range: enter a value from 1 to "
          "1000."},
-        {&FormState::EditUe, "EditUe", "2e4", "20000",
+        {"EditUe", "2e4", "20000",
          "Input Input voltage not allowed! 20000 V is out of range: enter a value from 0.001 to "
          "1000 V."},
-        {&FormState::Editl1, "Editl1", "1000", "1000",
+        {"Editl1", "1000", "1000",
          "Input Horn length not allowed! 1000 m is out of range: enter 0 or a value from 0.0001 "
          "to 100 m."},
-        {&FormState::EditVvk, "EditVvk", "-2", "-2",
+        {"EditVvk", "-2", "-2",
          "Input Volume of front chamber not allowed! -2 l is out of range: enter 0 or a value "
          "from 1E-6 to 100000 l."},
-        {&FormState::EditVrk, "EditVrk", "1e9", "1000000000",
+        {"EditVrk", "1e9", "1000000000",
          "Input Volume of rear chamber not allowed! 1000000000 l is out of range: enter a value "
          "from 1E-6 to 100000 l."},
-        {&FormState::EditBrk, "EditBrk", "-500", "-500",
+        {"EditBrk", "-500", "-500",
          "Input Damping of rear chamber not allowed! -500 is out of range: enter a value from 0 "
          "to 1000000."},
-        {&FormState::EditxAK, "EditxAK", "-0.3", "-0.3",
+        {"EditxAK", "-0.3", "-0.3",
          "Input Position absorber chamber not allowed! -0.3 m is out of range: enter a value "
          "from 0 to 100 m."},
-        {&FormState::EditdLET, "EditdLET", "-150", "-150",
+        {"EditdLET", "-150", "-150",
          "Input Difference extra tunnel - hornmouth not allowed! -150 m is out of range: enter a "
          "value from -100 to 100 m."},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.input);
         FormState s;
-        s.*k.box = k.input;
+        ASSERT_TRUE(model::FormFields::Set(s, k.name, k.input));
         const CheckResult r = CheckVariables(s);
-        EXPECT_EQ(s.*k.box, k.shown);
+        EXPECT_EQ(model::FieldTable::find(k.name)->text(s), k.shown);
         EXPECT_EQ(r.messages, std::vector<CheckMessage>({{"", k.message, k.name}}));
         EXPECT_FALSE(r.InputsValid);
     }
