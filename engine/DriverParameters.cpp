@@ -52,13 +52,13 @@ namespace {
 void appendDriverLines(std::vector<std::string>& lines, const DriverModel& d, double Ue, int PF,
                        const std::string& suffix) {
     const double stk = d.data.Stk;
-    lines.push_back(FormatPicture(stk * d.Cms * PF * 1000, "Cms" + suffix + " = 0.### mm/N"));
-    lines.push_back(FormatPicture(d.Mms / stk / PF * 1000, "Mms" + suffix + " = 0.### g"));
-    lines.push_back(FormatPicture(d.Rms / stk / PF, "Rms" + suffix + " = 0.## kg/s"));
-    lines.push_back(FormatPicture(d.BxL, "BxL" + suffix + " = 0.## N/A"));
-    lines.push_back(FormatPicture(Ue * Ue / d.data.Rdc / PF, "Pe" + suffix + " = 0.## W"));
-    lines.push_back(FormatPicture(d.data.Qms * d.data.Qes / (d.data.Qms + d.data.Qes),
-                                  "Qts" + suffix + " = 0.###"));
+    lines.push_back(FormatReport(stk * d.Cms * PF * 1000, "Cms" + suffix + " = 0.### mm/N"));
+    lines.push_back(FormatReport(d.Mms / stk / PF * 1000, "Mms" + suffix + " = 0.### g"));
+    lines.push_back(FormatReport(d.Rms / stk / PF, "Rms" + suffix + " = 0.## kg/s"));
+    lines.push_back(FormatReport(d.BxL, "BxL" + suffix + " = 0.## N/A"));
+    lines.push_back(FormatReport(Ue * Ue / d.data.Rdc / PF, "Pe" + suffix + " = 0.## W"));
+    lines.push_back(FormatReport(d.data.Qms * d.data.Qes / (d.data.Qms + d.data.Qes),
+                                 "Qts" + suffix + " = 0.###"));
 }
 
 } // namespace

@@ -102,7 +102,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
         e.VAK = in.VAK;
         e.LAT = tunedTubeLength(e.AAT, e.fAK, e.VAK, PF, Sd, e.LATNegative);
         e.Vtot += (e.AAT * e.LAT + e.VAK) * 1000 / PF;
-        e.reportLines.push_back(FormatPicture(e.LAT * 100, "LAT = 0.# cm"));
+        e.reportLines.push_back(FormatReport(e.LAT * 100, "LAT = 0.# cm"));
     } else {
         e.VAK = Vas * 0.000001;
         e.LAT = std::sqrt(Sd) * 0.001;
@@ -129,10 +129,10 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
 std::vector<std::string> EnclosureReportLines(const SimulationInput& in, const Contour& contour,
                                               const Enclosure& e) {
     std::vector<std::string> lines;
-    lines.push_back(FormatPicture(contour.VHorn * 1000 / in.PositionFactor, "VHorn = 0.## l"));
+    lines.push_back(FormatReport(contour.VHorn * 1000 / in.PositionFactor, "VHorn = 0.## l"));
     if (in.hornType == HornType::FrontLoaded && in.portEntered && in.fbrEntered)
-        lines.push_back(FormatPicture(e.LBR * 100, "LBR = 0.# cm"));
-    lines.push_back("Vtot" + FormatPicture(e.Vtot, " = 0.### l"));
+        lines.push_back(FormatReport(e.LBR * 100, "LBR = 0.# cm"));
+    lines.push_back("Vtot" + FormatReport(e.Vtot, " = 0.### l"));
     return lines;
 }
 

@@ -286,36 +286,43 @@ double ParseGridNumber(std::string_view text) {
     return value;
 }
 
-std::string FormatPicture(double value, std::string_view picture) {
-    if (!std::isfinite(value))
-        value = 0.0;
-    // Locate the number placeholder: the first run of 0 # . E+ E- characters.
-    size_t begin = picture.find_first_of("0#");
-    if (begin == std::string_view::npos)
-        return std::string(picture);
-    size_t end = begin;
-    int required = 0;
-    int optional = 0;
-    bool afterPoint = false;
+namespace {
+
+// The number placeholder of a picture: the first run of "0", "#", one "." and an "E+00" or
+// "E-00" part, where `begin` and `end` bound it in the picture.
+struct Placeholder {
+    size_t begin = std::string_view::npos;
+    size_t end = 0;
+    int required = 0; // "0" after the point
+    int optional = 0; // "#" after the point
     bool exponent = false;
     int expDigits = 0;
+};
+
+Placeholder findPlaceholder(std::string_view picture) {
+    Placeholder p;
+    p.begin = picture.find_first_of("0#");
+    if (p.begin == std::string_view::npos)
+        return p;
+    size_t end = p.begin;
+    bool afterPoint = false;
     while (end < picture.size()) {
         char c = picture[end];
         if (c == '0' || c == '#') {
             if (afterPoint) {
                 if (c == '0')
-                    ++required;
+                    ++p.required;
                 else
-                    ++optional;
+                    ++p.optional;
             }
         } else if (c == '.' && !afterPoint) {
             afterPoint = true;
         } else if ((c == 'E' || c == 'e') && end + 1 < picture.size() &&
                    (picture[end + 1] == '+' || picture[end + 1] == '-')) {
-            exponent = true;
+            p.exponent = true;
             end += 2;
             while (end < picture.size() && picture[end] == '0') {
-                ++expDigits;
+                ++p.expDigits;
                 ++end;
             }
             break;
@@ -324,12 +331,34 @@ std::string FormatPicture(double value, std::string_view picture) {
         }
         ++end;
     }
+    p.end = end;
+    return p;
+}
+
+} // namespace
+
+std::string FormatPicture(double value, std::string_view picture) {
+    if (!std::isfinite(value))
+        value = 0.0;
+    const Placeholder p = findPlaceholder(picture);
+    if (p.begin == std::string_view::npos)
+        return std::string(picture);
     bool isZero = false;
-    std::string number = exponent ? exponentText(value, required + optional, expDigits, isZero)
-                                  : fixedText(value, required, optional, isZero);
+    std::string number = p.exponent
+                             ? exponentText(value, p.required + p.optional, p.expDigits, isZero)
+                             : fixedText(value, p.required, p.optional, isZero);
     if (value < 0 && !isZero)
         number.insert(number.begin(), '-');
-    return std::string(picture.substr(0, begin)) + number + std::string(picture.substr(end));
+    return std::string(picture.substr(0, p.begin)) + number + std::string(picture.substr(p.end));
+}
+
+std::string FormatReport(double value, std::string_view picture) {
+    const Placeholder p = findPlaceholder(picture);
+    if (p.begin == std::string_view::npos || p.exponent || !std::isfinite(value) ||
+        std::fabs(value) < 1e15)
+        return FormatPicture(value, picture);
+    return std::string(picture.substr(0, p.begin)) + FormatGeneral(value) +
+           std::string(picture.substr(p.end));
 }
 
 std::string FormatGeneral(double value) {

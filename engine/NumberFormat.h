@@ -29,6 +29,11 @@ double ParseGridNumber(std::string_view text);
 // the digit placeholders is copied, so "Cms = 0.### mm/N" works too.
 std::string FormatPicture(double value, std::string_view picture);
 
+// FormatPicture for a line of the parameter report: a value of 10^15 or more, which fixed
+// notation would write with every digit of the double, is written as FormatGeneral writes it
+// ("Cms = 7.1E300 mm/N"), so that no line holds more than 15 significant digits.
+std::string FormatReport(double value, std::string_view picture);
+
 // General format: the shortest form with up to 15 significant digits; fixed notation while
 // the value is at least 0.00001 and has at most 15 integer digits, otherwise scientific
 // ("1E-6", "1.5E20"). NaN and infinities are written as "0".

@@ -117,18 +117,26 @@ std::string prepareRun(const SimulationInput& in, SimulationResult& result) {
         return "Simulation not started: the horn contour cannot be computed for this throat, "
                "mouth and length.";
     if (in.profile == HornProfile::Tractrix)
-        result.memo2.push_back(FormatPicture(result.contour.rTraktrix, "rTraktrix = 0.### m"));
+        result.memo2.push_back(FormatReport(result.contour.rTraktrix, "rTraktrix = 0.### m"));
     if (result.contour.mouthUnreachable) {
         result.correctedEditH = result.contour.correctedEditH;
-        result.notices.push_back({"", "Mundfl\xC3\xA4"
-                                      "che kann durch Traktrixfunktion\nnicht erreicht werden."});
+        result.notices.push_back(
+            {"", "The tractrix contour cannot reach the mouth area within the horn length.\n"
+                 "The mouth height is set to " +
+                     result.correctedEditH + " cm; a longer horn reaches a larger mouth."});
     }
     result.enclosure = DeriveEnclosure(in, result.drivers, result.contour);
     const Enclosure& en = result.enclosure;
     if (en.LBRNegative)
-        result.notices.push_back({"Notice", "LBR would be negative!"});
+        result.notices.push_back(
+            {"Notice", "LBR would be negative! The port cannot be tuned that high: lower the "
+                       "bassreflex frequency or the volume of the rear chamber, or enlarge the "
+                       "area of the port."});
     if (en.LATNegative)
-        result.notices.push_back({"Notice", "LAT would be negative!"});
+        result.notices.push_back(
+            {"Notice", "LAT would be negative! The absorber tunnel cannot be tuned that high: "
+                       "lower the resonance frequency or the volume of the absorber chamber, or "
+                       "enlarge the area of its tunnel."});
 
     result.memo1 = DriverReportLines(in, result.drivers);
     for (const std::string& line : en.reportLines)
@@ -149,7 +157,8 @@ std::string setFrequencyRange(const SimulationInput& in, SimulationResult& resul
     result.FmaxEff = effectiveMaximum(in, result.enclosure, result.fmax);
     // The point after fmax is still computed: its frequency must be a number too.
     if (!std::isfinite(std::pow(result.fmax / result.fmin, (NF + 1.0) / NF) * result.fmin))
-        return "Simulation not started: the simulation frequency range is too wide.";
+        return "Simulation not started: the simulation frequency range is too wide; enter a "
+               "narrower range or let it be chosen automatically.";
     return "";
 }
 

@@ -1,6 +1,7 @@
 // The field table: every input control of the main window, declared once.
 #include "FieldTable.h"
 
+#include <array>
 #include <climits>
 #include <map>
 #include <stdexcept>
@@ -132,6 +133,16 @@ public:
         m_f.high = high;
         return *this;
     }
+    // The values the check accepts, in the field's unit.
+    Field& range(double minimum, double maximum) {
+        m_f.range = ValueRange{minimum, maximum, false};
+        return *this;
+    }
+    // The same, and 0 for the part left out.
+    Field& rangeOrZero(double minimum, double maximum) {
+        m_f.range = ValueRange{minimum, maximum, true};
+        return *this;
+    }
     Field& checkedOnLeave() {
         m_f.trigger = CheckTrigger::OnLeave;
         return *this;
@@ -167,33 +178,35 @@ struct DriverPair {
     const char* key;     // in "Lautsprecher"
     const char* missing; // in "Lautsprecher"; nullptr: the value of the driver's Rdc
     const char* key2;    // in "Treiber2"
+    double minimum;      // the accepted values, in `unit`; none for the text
+    double maximum;
 };
 
 const DriverPair DriverSheet[] = {
     {"EditRdc", &S::EditRdc, "EditRdc2", &S::EditRdc2, DriverValue::Rdc, "8", "Ω",
-     "Voice coil DC-resistance", "Gleichstromwiderstand", "8", "Rdc2"},
+     "Voice coil DC-resistance", "Gleichstromwiderstand", "8", "Rdc2", 0.01, 10000},
     {"Editfs", &S::Editfs, "Editfs2", &S::Editfs2, DriverValue::fs, "50", "Hz",
-     "Free air resonance", "Freiluftresonanzfrequenz", "100", "fs2"},
+     "Free air resonance", "Freiluftresonanzfrequenz", "100", "fs2", 1, 20000},
     {"EditQes", &S::EditQes, "EditQes2", &S::EditQes2, DriverValue::Qes, "0.71", "",
-     "Electrical Q-factor", "elektrische Güte", "0.71", "Qes2"},
+     "Electrical Q-factor", "elektrische Güte", "0.71", "Qes2", 0.01, 100},
     {"EditQms", &S::EditQms, "EditQms2", &S::EditQms2, DriverValue::Qms, "0.71", "",
-     "Mechanical Q-factor", "mechanische Güte", "0.71", "Qms2"},
+     "Mechanical Q-factor", "mechanische Güte", "0.71", "Qms2", 0.01, 100},
     {"EditVas", &S::EditVas, "EditVas2", &S::EditVas2, DriverValue::Vas, "60", "l",
-     "Equivalent volume", "Äquivalentvolumen", "60", "Vas2"},
+     "Equivalent volume", "Äquivalentvolumen", "60", "Vas2", 1e-6, 1e5},
     {"EditPmax", &S::EditPmax, "EditPmax2", &S::EditPmax2, DriverValue::Pmax, "100", "W",
-     "Power handling", "el. Belastbarkeit", "100", "Pmax2"},
+     "Power handling", "el. Belastbarkeit", "100", "Pmax2", 0.001, 1e5},
     {"EditSd", &S::EditSd, "EditSd2", &S::EditSd2, DriverValue::Sd, "200", "cm²", "Cone area",
-     "Membranfläche", "200", "Sd2"},
+     "Membranfläche", "200", "Sd2", 0.01, 1e5},
     {"EditZ1k", &S::EditZ1k, "EditZ1k2", &S::EditZ1k2, DriverValue::Z1k, "8", "Ω",
-     "El. impedance @ 1 kHz", "Impedanz bei 1kHz", nullptr, "Z1k2"},
+     "El. impedance @ 1 kHz", "Impedanz bei 1kHz", nullptr, "Z1k2", 0.01, 1e5},
     {"EditZ10k", &S::EditZ10k, "EditZ10k2", &S::EditZ10k2, DriverValue::Z10k, "8", "Ω",
-     "El. impedance @ 10 kHz", "Impedanz bei 10kHz", nullptr, "Z10k2"},
+     "El. impedance @ 10 kHz", "Impedanz bei 10kHz", nullptr, "Z10k2", 0.01, 1e5},
     {"EditXmax", &S::EditXmax, "EditXmax2", &S::EditXmax2, DriverValue::Xmax, "2", "mm",
-     "Linear excursion", "lineare Auslenkung", "2", "Xmax2"},
+     "Linear excursion", "lineare Auslenkung", "2", "Xmax2", 0.001, 1000},
     {"EditStk", &S::EditStk, "EditStk2", &S::EditStk2, DriverValue::Count, "1", "", nullptr,
-     "Anzahl der Chassis", "1", "Stk2"},
+     "Anzahl der Chassis", "1", "Stk2", 1, 1000},
     {"EditLSInfo", &S::EditLSInfo, "EditLSInfo2", &S::EditLSInfo2, DriverValue::Info, "", "",
-     "Info Driver", "LSInfo", "", "LSInfo2"},
+     "Info Driver", "LSInfo", "", "LSInfo2", 0, 0},
 };
 
 // Driver `driver`'s controls, in the order of the data sheet.
@@ -206,7 +219,10 @@ void addDriver(std::vector<InputField>& t, int driver) {
         if (v.value == DriverValue::Info)
             f.text(member);
         else
-            f.number(member).rule(CS::DriverValues, CR::NonZero).checkedOnLeave();
+            f.number(member)
+                .rule(CS::DriverValues, CR::NonZero)
+                .range(v.minimum, v.maximum)
+                .checkedOnLeave();
         // The pieces are counted per driver: each count has a hint of its own.
         const char* hint = v.hint ? v.hint : driver == 1 ? "Number driver 1" : "Number driver 2";
         f.page(FormPage::Driver)
@@ -239,6 +255,19 @@ std::string crossoverKey(int column, int row) {
     return std::string(1, "RCL"[row - 1]) + std::to_string(column);
 }
 
+// A crossover cell as the check's messages name it: "Crossover R at position 3".
+const char* crossoverHint(int column, int row) {
+    static const auto hints = [] {
+        std::array<std::array<std::string, 4>, 15> h;
+        for (int c = 1; c <= 14; ++c)
+            for (int r = 1; r <= 3; ++r)
+                h[c][r] =
+                    std::string("Crossover ") + "RCL"[r - 1] + " at position " + std::to_string(c);
+        return h;
+    }();
+    return hints[column][row].c_str();
+}
+
 using Rows = std::vector<InputField>;
 
 void add(Rows& t, Field& f) {
@@ -259,6 +288,7 @@ void addDriverPage(Rows& t) {
                .hint("Input voltage")
                .stored("Spannung", "Volt", 1, "2.83", StoredAs::TextOrLegacyNone)
                .rule(CS::DriverValues, CR::NonZero)
+               .range(0.001, 1000)
                .checkedOnLeave());
     addDriver(t, 2);
     add(t, Field("RGTreiber2")
@@ -310,6 +340,7 @@ void addHorn(Rows& t) {
                .hint("Throat area")
                .storedOr("Horn", "Halsfläche", 21, "EditSd")
                .rule(CS::HornAndFrontChamber, CR::NonZero)
+               .range(0.01, 1e6)
                .checkedOnLeave());
     add(t, Field("Editl1")
                .number(&S::Editl1)
@@ -319,6 +350,7 @@ void addHorn(Rows& t) {
                .hint("Horn length")
                .stored("Horn", "Hornlänge", 22, "0")
                .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .rangeOrZero(0.0001, 100)
                .checkedOnLeave());
     add(t, Field("EditBeta1")
                .number(&S::EditBeta1)
@@ -327,6 +359,7 @@ void addHorn(Rows& t) {
                .hint("Damping at throat")
                .stored("Horn", "betha1", 23, "0")
                .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .range(0, 1e6)
                .checkedOnLeave());
     add(t, Field("EditBeta2")
                .number(&S::EditBeta2)
@@ -335,6 +368,7 @@ void addHorn(Rows& t) {
                .hint("Damping at mouth")
                .stored("Horn", "betha2", 24, "0")
                .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .range(0, 1e6)
                .checkedOnLeave());
     add(t, Field("EditH")
                .number(&S::EditH)
@@ -344,6 +378,7 @@ void addHorn(Rows& t) {
                .hint("Mouth height")
                .storedOr("Horn", "Mundhöhe", 25, "EditSd")
                .rule(CS::HornAndFrontChamber, CR::NonZero)
+               .range(0.01, 10000)
                .checkedOnLeave());
     add(t, Field("EditB")
                .number(&S::EditB)
@@ -353,6 +388,7 @@ void addHorn(Rows& t) {
                .hint("Mouth width")
                .stored("Horn", "Mundbreite", 26, "1")
                .rule(CS::HornAndFrontChamber, CR::NonZero)
+               .range(0.01, 10000)
                .checkedOnLeave());
     add(t, Field("EditdL")
                .number(&S::EditdL)
@@ -362,6 +398,7 @@ void addHorn(Rows& t) {
                .hint("Difference length")
                .stored("Horn", "Differenzlänge", 27, "0")
                .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .range(-100, 100)
                .checkedOnLeave());
     add(t, Field("EditxT1")
                .number(&S::EditxT1)
@@ -371,6 +408,7 @@ void addHorn(Rows& t) {
                .hint("Position driver1")
                .stored("Horn", "SP", 13, "0")
                .rule(CS::HornAndFrontChamber, CR::Absolute)
+               .range(0, 100)
                .checkedOnLeave());
     add(t, Field("CBMundGeschl")
                .check(&S::CBMundGeschl, "Mouth closed")
@@ -391,6 +429,7 @@ void addChambers(Rows& t) {
                .hint("Volume of front chamber")
                .stored("Horn", "Vorkammervolumen", 10, "0")
                .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .rangeOrZero(1e-6, 1e5)
                .checkedOnLeave());
     add(t, Field("EditLvk")
                .number(&S::EditLvk)
@@ -400,6 +439,7 @@ void addChambers(Rows& t) {
                .hint("Length of front chamber")
                .stored("Horn", "Lvk", 11, "0")
                .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .rangeOrZero(0.0001, 100)
                .checkedOnLeave());
     add(t, Field("EditBvk")
                .number(&S::EditBvk)
@@ -408,6 +448,7 @@ void addChambers(Rows& t) {
                .hint("Damping of front chamber")
                .stored("Horn", "Bvk", 12, "0")
                .rule(CS::HornAndFrontChamber, CR::Normalise)
+               .range(0, 1e6)
                .checkedOnLeave());
     // Must not be zero only for a front-loaded horn: the check's code decides.
     add(t, Field("EditVrk")
@@ -417,6 +458,7 @@ void addChambers(Rows& t) {
                .unit("l")
                .hint("Volume of rear chamber")
                .storedOr("Horn", "Rückkammervolumen", 4, "EditVas")
+               .range(1e-6, 1e5)
                .checkedOnLeave());
     add(t, Field("EditLrk")
                .number(&S::EditLrk)
@@ -426,6 +468,7 @@ void addChambers(Rows& t) {
                .hint("Length of rear chamber")
                .stored("Horn", "Lrk", 5, "0")
                .rule(CS::RearChamber, CR::Normalise)
+               .rangeOrZero(0.0001, 100)
                .checkedOnLeave());
     add(t, Field("EditBrk")
                .number(&S::EditBrk)
@@ -434,6 +477,7 @@ void addChambers(Rows& t) {
                .hint("Damping of rear chamber")
                .stored("Horn", "Brk", 6, "500")
                .rule(CS::RearChamber, CR::Normalise)
+               .range(0, 1e6)
                .checkedOnLeave());
     add(t, Field("EditAbr")
                .number(&S::EditAbr)
@@ -443,6 +487,7 @@ void addChambers(Rows& t) {
                .hint("Area of bassreflex port")
                .stored("Horn", "Abr", 8, "0")
                .rule(CS::RearChamber, CR::Normalise)
+               .rangeOrZero(0.01, 1e6)
                .checkedOnLeave());
     add(t, Field("Editfbr")
                .number(&S::Editfbr)
@@ -452,6 +497,7 @@ void addChambers(Rows& t) {
                .hint("Bassreflex frequency of rear chamber")
                .stored("Horn", "fbr", 7, "0")
                .rule(CS::RearChamber, CR::ZeroBecomesOne)
+               .range(1, 20000)
                .checkedOnLeave());
     add(t, Field("EditBbr")
                .number(&S::EditBbr)
@@ -460,6 +506,7 @@ void addChambers(Rows& t) {
                .hint("Damping of bassreflex port")
                .stored("Horn", "Bbr", 9, "0")
                .rule(CS::RearChamber, CR::Normalise)
+               .range(0, 1e6)
                .checkedOnLeave());
     add(t, Field("CBAK")
                .check(&S::CBAK, "with AC")
@@ -481,6 +528,7 @@ void addChambers(Rows& t) {
                .hint("Volume of absorber chamber")
                .stored("Horn", "Vab", 16, "0")
                .rule(CS::AbsorberChamber, CR::Normalise)
+               .rangeOrZero(1e-6, 1e5)
                .checkedOnLeave());
     add(t, Field("EditAAT")
                .number(&S::EditAAT)
@@ -490,6 +538,7 @@ void addChambers(Rows& t) {
                .hint("Area of absorber chamber tunnel")
                .stored("Horn", "Aab", 18, "0")
                .rule(CS::AbsorberChamber, CR::Normalise)
+               .rangeOrZero(0.01, 1e6)
                .checkedOnLeave());
     add(t, Field("EditfAK")
                .number(&S::EditfAK)
@@ -499,6 +548,7 @@ void addChambers(Rows& t) {
                .hint("Resonance frequency of absorber chamber")
                .stored("Horn", "fab", 17, "0")
                .rule(CS::AbsorberChamber, CR::Normalise)
+               .rangeOrZero(1, 20000)
                .checkedOnLeave());
     add(t, Field("EditBAK")
                .number(&S::EditBAK)
@@ -507,6 +557,7 @@ void addChambers(Rows& t) {
                .hint("Damping of absorber chamber")
                .stored("Horn", "Bab", 19, "0")
                .rule(CS::AbsorberChamber, CR::Normalise)
+               .range(0, 1e6)
                .checkedOnLeave());
     add(t, Field("EditxAK")
                .number(&S::EditxAK)
@@ -516,6 +567,7 @@ void addChambers(Rows& t) {
                .hint("Position absorber chamber")
                .stored("Horn", "AKP", 15, "0")
                .rule(CS::AbsorberChamber, CR::Normalise)
+               .range(0, 100)
                .checkedOnLeave());
 }
 
@@ -536,6 +588,7 @@ void addBranchesAndPlacement(Rows& t) {
                .hint("Volume of rear chamber 2")
                .stored("Horn", "Vrk2", 30, "20")
                .rule(CS::Driver2, CR::NonZero)
+               .range(1e-6, 1e5)
                .checkedOnLeave());
     add(t, Field("EditxT2")
                .number(&S::EditxT2)
@@ -545,6 +598,7 @@ void addBranchesAndPlacement(Rows& t) {
                .hint("Position driver2")
                .stored("Horn", "TP2", 32, "0")
                .rule(CS::Driver2, CR::Absolute)
+               .range(0, 100)
                .checkedOnLeave());
     add(t, Field("EditdL2")
                .number(&S::EditdL2)
@@ -554,6 +608,7 @@ void addBranchesAndPlacement(Rows& t) {
                .hint("Difference length")
                .stored("Horn", "dL2", 31, "0")
                .rule(CS::Driver2, CR::Normalise)
+               .range(-100, 100)
                .checkedOnLeave());
 
     // Extra tunnel.
@@ -577,6 +632,7 @@ void addBranchesAndPlacement(Rows& t) {
                .hint("Area of extra tunnel")
                .stored("ET", "AET", 5, "10")
                .rule(CS::ExtraTunnel, CR::Normalise)
+               .rangeOrZero(0.01, 1e6)
                .checkedOnLeave());
     add(t, Field("EditLET")
                .number(&S::EditLET)
@@ -586,6 +642,7 @@ void addBranchesAndPlacement(Rows& t) {
                .hint("Length of extra tunnel")
                .stored("ET", "LET", 3, "0.01")
                .rule(CS::ExtraTunnel, CR::Normalise)
+               .rangeOrZero(0.0001, 100)
                .checkedOnLeave());
     add(t, Field("EditBET")
                .number(&S::EditBET)
@@ -594,6 +651,7 @@ void addBranchesAndPlacement(Rows& t) {
                .hint("Damping of extra tunnel")
                .stored("ET", "BET", 6, "0")
                .rule(CS::ExtraTunnel, CR::Normalise)
+               .range(0, 1e6)
                .checkedOnLeave());
     add(t, Field("EditxET")
                .number(&S::EditxET)
@@ -603,6 +661,7 @@ void addBranchesAndPlacement(Rows& t) {
                .hint("Position extra tunnel")
                .stored("ET", "xET", 2, "0")
                .rule(CS::ExtraTunnel, CR::Normalise)
+               .range(0, 100)
                .checkedOnLeave());
     // The check names the distance hints after the horn type.
     add(t, Field("EditdLET")
@@ -612,6 +671,7 @@ void addBranchesAndPlacement(Rows& t) {
                .unit("m")
                .stored("ET", "dLET", 4, "0")
                .rule(CS::ExtraTunnel, CR::Normalise)
+               .range(-100, 100)
                .checkedOnLeave());
 
     // Placement in the room.
@@ -628,6 +688,7 @@ void addBranchesAndPlacement(Rows& t) {
                .hint("Distance mic->horn mouth")
                .stored("Raumposition", "Abstand", 2, "1")
                .rule(CS::HornType, CR::NonZero)
+               .range(0.01, 1000)
                .checkedOnLeave());
 }
 
@@ -649,14 +710,19 @@ void addCrossoverAndAxes(Rows& t) {
                .start("0")
                .stored("Achsen", "CBPmaxTreiber2", 29, "0", StoredAs::Bool));
 
-    // FWGrid: the crossover's values; the grid's normalisation is the check's code.
+    // FWGrid: the crossover's values; the grid's normalisation is the check's code. An empty
+    // cell is no part.
+    static const char* const units[] = {"", "Ω", "µF", "mH"};
     for (int column = 1; column <= 14; ++column)
         for (int row = 1; row <= 3; ++row)
             add(t, Field("FWGrid")
                        .cell(&crossoverCell, column, row)
                        .page(FormPage::Crossover)
+                       .unit(units[row])
+                       .hint(crossoverHint(column, row))
                        .stored("Frequenzweiche", crossoverKey(column, row),
                                1 + (column - 1) * 3 + row, "")
+                       .rangeOrZero(0.0001, 1e6)
                        .checkedOnLeave());
 
     // The axes: per plot row automatic or the range in MinMaxGrid (column 0 min, 1 max).

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "FieldTable.h"
 #include "NumberFormat.h"
@@ -59,6 +60,33 @@ int wholeNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// The text with the blanks around it removed, cut to a length a message can quote.
+std::string quotedText(const std::string& text) {
+    constexpr size_t longest = 24;
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const std::string trimmed = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    return trimmed.size() <= longest ? trimmed : trimmed.substr(0, longest) + "...";
+}
+
+// A number with the unit it is typed in: "60 l", "0.71".
+std::string withUnit(double value, const char* unit) {
+    return *unit ? FormatGeneral(value) + " " + unit : FormatGeneral(value);
+}
+
+// What to enter instead of a value outside the field's range: "a value from 0.01 to 100".
+std::string acceptedValues(const InputField& field) {
+    const ValueRange& range = *field.range;
+    const std::string span = "a value from " + FormatGeneral(range.minimum) + " to " +
+                             withUnit(range.maximum, field.unit);
+    if (!range.orZero || range.minimum <= 0)
+        return span;
+    if (field.kind == FieldKind::GridCell)
+        return span + " or leave the cell empty";
+    return "0 or " + span;
+}
+
 // One run of the check over one state; collects what the window shows.
 class CheckRun {
 public:
@@ -77,15 +105,32 @@ private:
         auto it = m_state.hints.find(name);
         return it == m_state.hints.end() ? std::string() : it->second;
     }
+    // The name of a control in the messages: the hint its box shows, or a grid cell's own.
+    std::string label(const InputField& field) const {
+        auto it = m_state.hints.find(field.name);
+        return it == m_state.hints.end() ? std::string(field.hint) : it->second;
+    }
 
-    void notAllowed(const std::string& name, const std::string& focus = {}) {
-        m_result.messages.push_back({"", "Input " + hint(name) + " not allowed!", focus});
+    // "Input <hint> not allowed!" and what to enter instead.
+    void notAllowed(const std::string& name, const std::string& advice,
+                    const std::string& focus = {}) {
+        m_result.messages.push_back({"", "Input " + hint(name) + " not allowed! " + advice, focus});
     }
 
     // Blocking form of the message: a run may not start.
-    void reject(Text box) {
+    void reject(Text box, const std::string& advice) {
         m_result.InputsValid = false;
-        notAllowed(name(box));
+        notAllowed(name(box), advice);
+    }
+    // A part placed beyond the horn's mouth.
+    void rejectPosition(Text box) {
+        reject(box,
+               "Enter a position from 0 to the horn length, " + withUnit(hornLength(), "m") + ".");
+    }
+    // A horn length of 0 with a part that needs a horn to sit on.
+    void rejectNoHorn(const char* part) {
+        reject(&S::Editl1,
+               std::string("Enter a length above 0 m, or switch the ") + part + " off.");
     }
 
     // The rules of the fields of one stage, in table order.
@@ -93,6 +138,12 @@ private:
     void applyRule(const InputField& field);
     // Reports a zero with the focus on the box, without blocking the run.
     void requireNonZero(const InputField& field);
+    // Refuses a number outside the field's range, with the focus on the control; `typed` is
+    // the text before the rule rewrote it.
+    void checkRange(const InputField& field, const std::string& typed);
+    // The ranges of the crossover cells, after NormaliseCrossover; `typed` holds the cells
+    // before.
+    void checkCrossoverRanges(const decltype(FormState::FWGrid)& typed);
 
     void setActive(const std::string& name, bool active) { m_result.active[name] = active; }
     void setActive(Text box, bool active) { setActive(name(box), active); }
@@ -120,6 +171,7 @@ void CheckRun::applyFieldRules(CheckStage stage) {
 
 void CheckRun::applyRule(const InputField& field) {
     std::string& value = field.text(m_state);
+    const std::string typed = value;
     switch (field.rule) {
     case CheckRule::None:
         break;
@@ -146,13 +198,43 @@ void CheckRun::applyRule(const InputField& field) {
         break;
     }
     }
+    checkRange(field, typed);
 }
 
 void CheckRun::requireNonZero(const InputField& field) {
     std::string& value = field.text(m_state);
     value = FormatGeneral(ParseGridNumber(value));
     if (value == "0")
-        notAllowed(field.name, field.name);
+        notAllowed(field.name,
+                   field.range ? "Enter " + acceptedValues(field) + "."
+                               : std::string("Enter a value other than 0."),
+                   field.name);
+}
+
+void CheckRun::checkRange(const InputField& field, const std::string& typed) {
+    if (!field.range)
+        return;
+    const double value = ParseGridNumber(field.text(m_state));
+    if (value == 0 || (value >= field.range->minimum && value <= field.range->maximum))
+        return;
+    // A number beyond the range of a double reads as the largest one, a value nobody typed:
+    // the message quotes the typing instead.
+    std::string shown = withUnit(value, field.unit);
+    if (std::fabs(ParseGridNumber(typed)) == std::numeric_limits<double>::max()) {
+        const std::string quoted = quotedText(typed);
+        shown = *field.unit ? quoted + " " + field.unit : quoted;
+    }
+    m_result.InputsValid = false;
+    m_result.messages.push_back({"",
+                                 "Input " + label(field) + " not allowed! " + shown +
+                                     " is out of range: enter " + acceptedValues(field) + ".",
+                                 field.widget});
+}
+
+void CheckRun::checkCrossoverRanges(const decltype(FormState::FWGrid)& typed) {
+    for (const InputField& field : FieldTable::all())
+        if (field.widget == "FWGrid")
+            checkRange(field, typed[field.column][field.row]);
 }
 
 void CheckRun::setStageActive(CheckStage stage, bool active) {
@@ -171,7 +253,9 @@ CheckResult CheckRun::run() {
     checkAbsorberChamber();
     checkDriver2();
     checkExtraTunnel();
+    const auto typed = m_state.FWGrid;
     m_result.elements = NormaliseCrossover(m_state);
+    checkCrossoverRanges(typed);
     applyFieldRules(CheckStage::AxesGrids);
     return m_result;
 }
@@ -188,12 +272,19 @@ void CheckRun::checkHornAndFrontChamber() {
     applyFieldRules(CheckStage::HornAndFrontChamber);
 
     if (!(hornLength() >= number(&S::EditxT1)))
-        reject(&S::EditxT1);
+        rejectPosition(&S::EditxT1);
 
     if (number(&S::EditAh) >= number(&S::EditH) * number(&S::EditB) &&
         needsWideningHorn(m_state.CBKontur)) {
         m_result.InputsValid = false;
-        m_result.messages.push_back({"", "Throat area > or = mouth area. Shape not allowed!", ""});
+        const std::vector<const char*>& contours = FieldTable::find("CBKontur")->items;
+        m_result.messages.push_back(
+            {"",
+             std::string("Throat area > or = mouth area. Shape not allowed! The contour is now ") +
+                 contours[engine::ItemIndex(HornProfile::Exponential)] + "; the " +
+                 contours[engine::ItemIndex(m_state.CBKontur)] +
+                 " contour needs a mouth height × width larger than the throat area.",
+             ""});
         m_state.CBKontur = HornProfile::Exponential;
     }
 
@@ -209,8 +300,12 @@ void CheckRun::checkHornType() {
     applyFieldRules(CheckStage::HornType);
 
     const bool rearLoaded = m_state.CBTyp == HornType::RearLoaded;
-    if (!rearLoaded)
-        requireNonZero(FieldTable::of(&S::EditVrk));
+    if (!rearLoaded) {
+        const InputField& rearChamber = FieldTable::of(&S::EditVrk);
+        const std::string typed = text(&S::EditVrk);
+        requireNonZero(rearChamber);
+        checkRange(rearChamber, typed);
+    }
     for (Text box : {&S::EditVrk, &S::EditLrk, &S::EditBrk, &S::EditAbr})
         setActive(box, !rearLoaded);
     auto& hints = m_state.hints;
@@ -244,9 +339,9 @@ void CheckRun::checkAbsorberChamber() {
     setEnabled(&S::CBAKSkizzeOben, m_state.CBAK);
     if (m_state.CBAK) {
         if (!(hornLength() >= number(&S::EditxAK)))
-            reject(&S::EditxAK);
+            rejectPosition(&S::EditxAK);
         if (hornLength() == 0)
-            reject(&S::Editl1);
+            rejectNoHorn("absorber chamber");
     }
 }
 
@@ -265,7 +360,7 @@ void CheckRun::checkDriver2() {
     setEnabled(&S::CBRK2, true);
     setEnabled(&S::CBT2SkizzeOben, true);
     if (!(hornLength() >= number(&S::EditxT2)))
-        reject(&S::EditxT2);
+        rejectPosition(&S::EditxT2);
     // The path difference of cone 2 matters only when its back radiates freely.
     setActive(&S::EditVrk2, m_state.CBRK2);
     setActive(&S::EditdL2, !m_state.CBRK2);
@@ -277,9 +372,9 @@ void CheckRun::checkExtraTunnel() {
     setEnabled(&S::CBETSkizzeOben, m_state.CBET);
     if (m_state.CBET) {
         if (number(&S::EditxET) > hornLength())
-            reject(&S::EditxET);
+            rejectPosition(&S::EditxET);
         if (hornLength() == 0)
-            reject(&S::Editl1);
+            rejectNoHorn("extra tunnel");
     }
 }
 

@@ -1,6 +1,7 @@
 // One input control of the main window as the field table declares it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,15 @@ struct StoredKey {
     const char* missingFrom = nullptr; // or: the value another control has by then
 };
 
+// The values a number accepts, in the unit the user types it in: from `minimum` to `maximum`.
+// A 0 passes the range: it is a part left out (`orZero`), or has the message of its NonZero
+// rule.
+struct ValueRange {
+    double minimum = 0;
+    double maximum = 0;
+    bool orZero = false; // 0 leaves the part out; the message offers it
+};
+
 struct InputField {
     std::string name;   // "EditVas", "FWGrid[3,1]", "CheckListAuto[4]"
     std::string widget; // the widget's object name: "EditVas", "FWGrid", "CheckListAuto"
@@ -84,8 +94,9 @@ struct InputField {
 
     std::string start; // start-up value, as text
     const char* unit = "";
-    const char* hint = "";          // English hint (tool tip); the check's messages quote it
-    const char* caption = "";       // English caption of a check box or radio group
+    const char* hint = "";    // English hint (tool tip); the check's messages quote it (a grid
+                              // cell shows none: its hint only names it there)
+    const char* caption = ""; // English caption of a check box or radio group
     std::vector<const char*> items; // English items of a drop-down list or radio group
 
     StoredKey stored;
@@ -93,6 +104,7 @@ struct InputField {
     CheckRule rule = CheckRule::None;
     int low = 0; // range of CheckRule::WholeNumber
     int high = 0;
+    std::optional<ValueRange> range; // what the check accepts besides the rule, if anything
     CheckTrigger trigger = CheckTrigger::None;
     int driver = 0; // 1 or 2 for a driver's data-sheet value, with its kind
     DriverValue driverValue = DriverValue::None;

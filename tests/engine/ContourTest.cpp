@@ -219,8 +219,9 @@ TEST(Tractrix, ShortHornCannotReachTheMouth) {
     ASSERT_FALSE(r.refused);
     ASSERT_EQ(r.notices.size(), 1u);
     EXPECT_EQ(r.notices[0].caption, "");
-    EXPECT_EQ(r.notices[0].text, "Mundfl\xC3\xA4"
-                                 "che kann durch Traktrixfunktion\nnicht erreicht werden.");
+    EXPECT_EQ(r.notices[0].text,
+              "The tractrix contour cannot reach the mouth area within the horn length.\nThe "
+              "mouth height is set to 25.39 cm; a longer horn reaches a larger mouth.");
     EXPECT_EQ(r.correctedEditH, "25.39");
     ASSERT_FALSE(r.memo2.empty());
     EXPECT_EQ(r.memo2.front(), "rTraktrix = 0.18 m");

@@ -65,6 +65,21 @@ TEST(DriverParameters, StackedDriversShowOneDriver) {
     EXPECT_EQ(lines3[4], "Pe = 3 W");
 }
 
+// Values no real driver has (the input check refuses them, a run built without it does not)
+// still give report lines of a readable length.
+TEST(DriverParameters, ReportLinesOfAbsurdValuesStayShort) {
+    const engine::SimulationInput in = FormInput([](model::FormState& s) {
+        s.EditVas = "1e300";
+        s.EditUe = "1e9";
+    });
+    const std::vector<std::string> lines = DriverReportLines(in, DeriveDriverParameters(in));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Cms = 1.76279791284727E298 mm/N");
+    EXPECT_EQ(lines[4], "Pe = 1.25E17 W");
+    for (const std::string& line : lines)
+        EXPECT_LE(line.size(), 40u) << line;
+}
+
 // |Rdc + 2·X·e^(j60°)| with X = KL·f^nL: the coil impedance magnitude of the model.
 double coilMagnitude(double Rdc, double KL, double nL, double f) {
     const double X = KL * std::pow(f, nL);

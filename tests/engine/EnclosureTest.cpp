@@ -99,7 +99,10 @@ TEST(Enclosure, PortTooShortForItsTuning) {
                 1e-9);
     const engine::SimulationResult r = engine::Simulate(d.input);
     ASSERT_EQ(r.notices.size(), 1u);
-    EXPECT_EQ(r.notices[0], (engine::Notice{"Notice", "LBR would be negative!"}));
+    EXPECT_EQ(r.notices[0],
+              (engine::Notice{"Notice", "LBR would be negative! The port cannot be tuned that "
+                                        "high: lower the bassreflex frequency or the volume of "
+                                        "the rear chamber, or enlarge the area of the port."}));
     EXPECT_EQ(r.memo2[1], "LBR = 0 cm"); // 0.014 cm
 }
 
@@ -242,7 +245,11 @@ TEST(Enclosure, AbsorberTunnelTooShort) {
     EXPECT_TRUE(r.enclosure.LATNegative);
     EXPECT_EQ(r.enclosure.LAT, std::sqrt(0.02) * 0.001);
     ASSERT_EQ(r.notices.size(), 1u);
-    EXPECT_EQ(r.notices[0], (engine::Notice{"Notice", "LAT would be negative!"}));
+    EXPECT_EQ(r.notices[0],
+              (engine::Notice{"Notice",
+                              "LAT would be negative! The absorber tunnel cannot be tuned that "
+                              "high: lower the resonance frequency or the volume of the absorber "
+                              "chamber, or enlarge the area of its tunnel."}));
     // The report still gets its "LAT" line, written before VHorn.
     ASSERT_EQ(r.memo2.size(), 3u);
     EXPECT_EQ(r.memo2[0], "LAT = 0 cm");

@@ -239,6 +239,22 @@ TEST(FormatPicture, NonFiniteValuesAreWrittenAsZero) {
     EXPECT_EQ(FormatPicture(-std::numeric_limits<double>::infinity(), "0.000"), "0.000");
 }
 
+// A report line keeps its picture while the value is below 10^15; above, fixed notation would
+// write every digit of the double (hundreds for 1e300).
+TEST(FormatReport, HugeValuesInGeneralFormatOthersAsThePicture) {
+    const PictureCase cases[] = {
+        {1.0577, "Cms = 0.### mm/N", "Cms = 1.058 mm/N"},
+        {-0.0004, "Rms = 0.## kg/s", "Rms = 0 kg/s"},
+        {999999999999999.4, "Pe = 0.## W", "Pe = 999999999999999.38 W"},
+        {1e15, "Pe = 0.## W", "Pe = 1E15 W"},
+        {7.0512e300, "Cms2 = 0.### mm/N", "Cms2 = 7.0512E300 mm/N"},
+        {-std::numeric_limits<double>::max(), "Vtot = 0.### l", "Vtot = -1.79769313486232E308 l"},
+        {std::numeric_limits<double>::infinity(), "LBR = 0.# cm", "LBR = 0 cm"},
+    };
+    for (const PictureCase& c : cases)
+        EXPECT_EQ(engine::FormatReport(c.value, c.picture), c.text) << c.value << " " << c.picture;
+}
+
 TEST(FormatGeneral, ShortestFormWithFifteenDigits) {
     struct Case {
         double value;

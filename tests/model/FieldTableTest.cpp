@@ -9,6 +9,7 @@
 #include "FieldTable.h"
 #include "FormFields.h"
 #include "MainWindowState.h"
+#include "NumberFormat.h"
 
 namespace {
 
@@ -51,6 +52,27 @@ TEST(FieldTable, RulesHaveHintsAndDriversHaveTwins) {
             EXPECT_NE(FieldTable::driverField(2, f.driverValue), nullptr) << f.name;
         }
         EXPECT_EQ(f.isChoice(), !f.items.empty()) << f.name;
+    }
+}
+
+// Every number box and crossover cell declares the values it accepts, and the values a new
+// form or a project without the key gives lie inside them: otherwise the check would refuse
+// a project nobody had typed anything wrong in.
+TEST(FieldTable, RangesCoverEveryNumberAndItsDefaults) {
+    for (const InputField& f : FieldTable::all()) {
+        SCOPED_TRACE(f.name);
+        const bool crossover = f.widget == "FWGrid";
+        EXPECT_EQ(f.range.has_value(), f.kind == FieldKind::Number || crossover);
+        if (!f.range)
+            continue;
+        EXPECT_LT(f.range->minimum, f.range->maximum);
+        for (const std::string& text : {f.start, f.stored.missing}) {
+            const double v = engine::ParseGridNumber(text);
+            if (v != 0) {
+                EXPECT_GE(v, f.range->minimum) << text;
+                EXPECT_LE(v, f.range->maximum) << text;
+            }
+        }
     }
 }
 

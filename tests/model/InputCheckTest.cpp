@@ -4,8 +4,10 @@
 #include <cmath>
 #include <set>
 
+#include "FieldTable.h"
 #include "FormFields.h"
 #include "InputCheck.h"
+#include "NumberFormat.h"
 
 namespace {
 
@@ -16,11 +18,30 @@ using model::FormState;
 
 using Text = std::string FormState::*;
 
-CheckMessage notAllowed(const std::string& hint, const std::string& focus = "") {
-    return {"", "Input " + hint + " not allowed!", focus};
+// Every message names the control and says what to enter instead.
+CheckMessage notAllowed(const std::string& hint, const std::string& advice,
+                        const std::string& focus = "") {
+    return {"", "Input " + hint + " not allowed! " + advice, focus};
 }
 
-const CheckMessage shapeMessage{"", "Throat area > or = mouth area. Shape not allowed!", ""};
+// A part placed beyond the mouth of a horn `length` long.
+CheckMessage beyondTheHorn(const std::string& hint, const std::string& length) {
+    return notAllowed(hint, "Enter a position from 0 to the horn length, " + length + " m.");
+}
+
+// A horn length of 0 with `part` switched on.
+CheckMessage noHornFor(const std::string& part) {
+    return notAllowed("Horn length", "Enter a length above 0 m, or switch the " + part + " off.");
+}
+
+// A widening contour (Tractrix, Hyperbolic, Octo-hyperbolic) without a wider mouth.
+CheckMessage shapeMessage(const std::string& contour) {
+    return {"",
+            "Throat area > or = mouth area. Shape not allowed! The contour is now Exponential; "
+            "the " +
+                contour + " contour needs a mouth height × width larger than the throat area.",
+            ""};
+}
 
 // Starts from the form's start-up values, which pass the check.
 class InputCheckTest : public ::testing::Test {
@@ -75,17 +96,18 @@ TEST_F(InputCheckTest, ZeroInRequiredBoxReportsWithFocusButDoesNotBlock) {
         const char* name;
         const char* input;
         const char* hint;
+        const char* accepted; // the range the message offers
     };
     const Case cases[] = {
-        {&FormState::EditQes, "EditQes", "abc", "Electrical Q-factor"},
-        {&FormState::EditRdc, "EditRdc", "0,0", "Voice coil DC-resistance"},
+        {&FormState::EditQes, "EditQes", "abc", "Electrical Q-factor", "0.01 to 100"},
+        {&FormState::EditRdc, "EditRdc", "0,0", "Voice coil DC-resistance", "0.01 to 10000 Ω"},
         // Driver 2 values are required even while driver 2 is "Without".
-        {&FormState::EditStk2, "EditStk2", "0", "Number driver 2"},
-        {&FormState::EditAh, "EditAh", "", "Throat area"},
-        {&FormState::EditB, "EditB", "-0", "Mouth width"},
-        {&FormState::EditVrk, "EditVrk", "x20", "Volume of rear chamber"},
-        {&FormState::EditVrk2, "EditVrk2", "0", "Volume of rear chamber 2"},
-        {&FormState::EditAbst, "EditAbst", "0", "Distance mic->horn mouth"},
+        {&FormState::EditStk2, "EditStk2", "0", "Number driver 2", "1 to 1000"},
+        {&FormState::EditAh, "EditAh", "", "Throat area", "0.01 to 1000000 cm²"},
+        {&FormState::EditB, "EditB", "-0", "Mouth width", "0.01 to 10000 cm"},
+        {&FormState::EditVrk, "EditVrk", "x20", "Volume of rear chamber", "1E-6 to 100000 l"},
+        {&FormState::EditVrk2, "EditVrk2", "0", "Volume of rear chamber 2", "1E-6 to 100000 l"},
+        {&FormState::EditAbst, "EditAbst", "0", "Distance mic->horn mouth", "0.01 to 1000 m"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -94,7 +116,9 @@ TEST_F(InputCheckTest, ZeroInRequiredBoxReportsWithFocusButDoesNotBlock) {
         const CheckResult r = CheckVariables(s);
         EXPECT_EQ(s.*k.box, "0");
         ASSERT_EQ(r.messages.size(), 1u);
-        EXPECT_EQ(r.messages[0], notAllowed(k.hint, k.name));
+        EXPECT_EQ(
+            r.messages[0],
+            notAllowed(k.hint, std::string("Enter a value from ") + k.accepted + ".", k.name));
         EXPECT_TRUE(r.InputsValid);
     }
 }
@@ -125,7 +149,7 @@ TEST_F(InputCheckTest, DriverPositionMustLieInsideTheHorn) {
     EXPECT_EQ(state.EditxT1, "1.5");
     EXPECT_FALSE(r.InputsValid);
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Position driver1"));
+    EXPECT_EQ(r.messages[0], beyondTheHorn("Position driver1", "1.2"));
 
     // Until the value is corrected every check blocks the run again.
     EXPECT_FALSE(check().InputsValid);
@@ -157,7 +181,9 @@ TEST_F(InputCheckTest, WideningProfilesNeedMouthLargerThanThroat) {
         EXPECT_EQ(r.InputsValid, !k.rejected);
         if (k.rejected) {
             ASSERT_EQ(r.messages.size(), 1u);
-            EXPECT_EQ(r.messages[0], shapeMessage);
+            const char* const widening[] = {"", "",        "", "Hyperbolic", "Octo-hyperbolic",
+                                            "", "Tractrix"};
+            EXPECT_EQ(r.messages[0], shapeMessage(widening[k.profile]));
             EXPECT_EQ(s.CBKontur, engine::HornProfile::Exponential);
         } else {
             EXPECT_TRUE(r.messages.empty());
@@ -217,14 +243,16 @@ TEST_F(InputCheckTest, DistanceMessageQuotesHintOfPreviousCheck) {
     state.EditAbst = "0";
     CheckResult r = check();
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Distance mic->horn mouth", "EditAbst")); // start-up
+    const std::string advice = "Enter a value from 0.01 to 1000 m.";
+    EXPECT_EQ(r.messages[0],
+              notAllowed("Distance mic->horn mouth", advice, "EditAbst")); // start-up
     r = check();
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", "EditAbst"));
+    EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", advice, "EditAbst"));
     state.CBTyp = engine::HornType::FrontLoaded;
     r = check();
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", "EditAbst"));
+    EXPECT_EQ(r.messages[0], notAllowed("Distance mic -> cone 1", advice, "EditAbst"));
 }
 
 // Every look and enabled state the check governs, reported whatever the options.
@@ -338,12 +366,11 @@ TEST_F(InputCheckTest, AbsorberChamberPositionAndHornLength) {
         const char* position;
         std::vector<CheckMessage> messages;
     };
-    const CheckMessage position = notAllowed("Position absorber chamber");
-    const CheckMessage length = notAllowed("Horn length");
+    const CheckMessage length = noHornFor("absorber chamber");
     const Case cases[] = {
-        {true, "0", "0.5", {position, length}},
+        {true, "0", "0.5", {beyondTheHorn("Position absorber chamber", "0"), length}},
         {true, "0", "0", {length}},
-        {true, "1.2", "1.3", {position}},
+        {true, "1.2", "1.3", {beyondTheHorn("Position absorber chamber", "1.2")}},
         {true, "1.2", "1.2", {}},
         {false, "0", "0.5", {}},
     };
@@ -367,12 +394,11 @@ TEST_F(InputCheckTest, ExtraTunnelPositionAndHornLength) {
         const char* position;
         std::vector<CheckMessage> messages;
     };
-    const CheckMessage position = notAllowed("Position extra tunnel");
-    const CheckMessage length = notAllowed("Horn length");
+    const CheckMessage length = noHornFor("extra tunnel");
     const Case cases[] = {
-        {true, "0", "0.5", {position, length}},
+        {true, "0", "0.5", {beyondTheHorn("Position extra tunnel", "0"), length}},
         {true, "0", "0", {length}},
-        {true, "1.2", "1.3", {position}},
+        {true, "1.2", "1.3", {beyondTheHorn("Position extra tunnel", "1.2")}},
         {true, "1.2", "1.2", {}},
         {false, "1.2", "1.3", {}},
     };
@@ -401,7 +427,7 @@ TEST_F(InputCheckTest, Driver2PositionCheckedOnlyWithDriver2) {
     r = check();
     EXPECT_FALSE(r.InputsValid);
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], notAllowed("Position driver2"));
+    EXPECT_EQ(r.messages[0], beyondTheHorn("Position driver2", "1"));
 }
 
 TEST_F(InputCheckTest, MessagesComeInStepOrder) {
@@ -413,12 +439,178 @@ TEST_F(InputCheckTest, MessagesComeInStepOrder) {
     state.CBAK = true;    // step 15
     state.EditxAK = "9";
     const CheckResult r = check();
-    const std::vector<CheckMessage> expected = {notAllowed("Electrical Q-factor", "EditQes"),
-                                                notAllowed("Position driver1"), shapeMessage,
-                                                notAllowed("Distance mic->horn mouth", "EditAbst"),
-                                                notAllowed("Position absorber chamber")};
+    const std::vector<CheckMessage> expected = {
+        notAllowed("Electrical Q-factor", "Enter a value from 0.01 to 100.", "EditQes"),
+        beyondTheHorn("Position driver1", "1.2"), shapeMessage("Hyperbolic"),
+        notAllowed("Distance mic->horn mouth", "Enter a value from 0.01 to 1000 m.", "EditAbst"),
+        beyondTheHorn("Position absorber chamber", "1.2")};
     EXPECT_EQ(r.messages, expected);
     EXPECT_FALSE(r.InputsValid);
+}
+
+// Values no real loudspeaker has are refused, blocking the run: the message names the control
+// by its hint, the value as the check wrote it back and the accepted range in the unit the box
+// is typed in, and the focus goes to the control.
+TEST_F(InputCheckTest, ValuesOutsideTheirRangeAreRefused) {
+    struct Case {
+        std::string name; // the control, which takes the focus
+        std::string input;
+        std::string shown; // what the check writes back
+        std::string message;
+    };
+    // 400 digits: the message quotes the beginning of them.
+    const std::string longNumber = "1" + std::string(400, '0');
+    const Case cases[] = {
+        {"EditVrk2", longNumber, "1.79769313486232E308",
+         "Input Volume of rear chamber 2 not allowed! 100000000000000000000000... l is out of "
+         "range: enter a value from 1E-6 to 100000 l."},
+        {"EditVas", "1e300", "1E300",
+         "Input Equivalent volume not allowed! 1E300 l is out of range: enter a value from 1E-6 "
+         "to 100000 l."},
+        // Beyond the range of a double: the message quotes what was typed, not the largest
+        // double the box now holds.
+        {"EditVas2", " 1E97407 ", "1.79769313486232E308",
+         "Input Equivalent volume not allowed! 1E97407 l is out of range: enter a value from "
+         "1E-6 to 100000 l."},
+        {"EditSd", "-1E97407", "-1.79769313486232E308",
+         "Input Cone area not allowed! -1E97407 cm² is out of range: enter a value from 0.01 to "
+         "100000 cm²."},
+        {"EditQms", "-0,71", "-0.71",
+         "Input Mechanical Q-factor not allowed! -0.71 is out of range: enter a value from 0.01 "
+         "to 100."},
+        {"EditStk2", "5000", "5000",
+         "Input Number driver 2 not allowed! 5000 is out of range: enter a value from 1 to "
+         "1000."},
+        {"EditUe", "2e4", "20000",
+         "Input Input voltage not allowed! 20000 V is out of range: enter a value from 0.001 to "
+         "1000 V."},
+        {"Editl1", "1000", "1000",
+         "Input Horn length not allowed! 1000 m is out of range: enter 0 or a value from 0.0001 "
+         "to 100 m."},
+        {"EditVvk", "-2", "-2",
+         "Input Volume of front chamber not allowed! -2 l is out of range: enter 0 or a value "
+         "from 1E-6 to 100000 l."},
+        {"EditVrk", "1e9", "1000000000",
+         "Input Volume of rear chamber not allowed! 1000000000 l is out of range: enter a value "
+         "from 1E-6 to 100000 l."},
+        {"EditBrk", "-500", "-500",
+         "Input Damping of rear chamber not allowed! -500 is out of range: enter a value from 0 "
+         "to 1000000."},
+        {"EditxAK", "-0.3", "-0.3",
+         "Input Position absorber chamber not allowed! -0.3 m is out of range: enter a value "
+         "from 0 to 100 m."},
+        {"EditdLET", "-150", "-150",
+         "Input Difference extra tunnel - hornmouth not allowed! -150 m is out of range: enter a "
+         "value from -100 to 100 m."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.input);
+        FormState s;
+        ASSERT_TRUE(model::FormFields::Set(s, k.name, k.input));
+        const CheckResult r = CheckVariables(s);
+        EXPECT_EQ(model::FieldTable::find(k.name)->text(s), k.shown);
+        EXPECT_EQ(r.messages, std::vector<CheckMessage>({{"", k.message, k.name}}));
+        EXPECT_FALSE(r.InputsValid);
+    }
+}
+
+// Each declared range holds at both ends for every control that has one: its limits (and 0)
+// pass, a value a little outside either limit is refused with the control's name.
+TEST_F(InputCheckTest, EveryRangeIsEnforcedAtBothEnds) {
+    for (const model::InputField& f : model::FieldTable::all()) {
+        if (!f.range)
+            continue;
+        SCOPED_TRACE(f.name);
+        const double low = f.range->minimum;
+        const double high = f.range->maximum;
+        const double below = low > 0 ? low / 2 : low < 0 ? low * 2 : -1;
+        struct Try {
+            double value;
+            bool accepted;
+        };
+        // A negative position is read as its absolute value: it has no value below the range.
+        const bool absolute = f.rule == model::CheckRule::Absolute;
+        for (const Try t : {Try{low, true}, Try{high, true}, Try{0, true}, Try{below, absolute},
+                            Try{high * 2, false}}) {
+            SCOPED_TRACE(t.value);
+            FormState s;
+            s.Editl1 = "100"; // every position up to the range's end lies inside the horn
+            f.text(s) = engine::FormatGeneral(t.value);
+            const CheckResult r = CheckVariables(s);
+            bool refused = false;
+            for (const CheckMessage& m : r.messages) {
+                if (m.text.find("out of range") == std::string::npos)
+                    continue;
+                refused = true;
+                EXPECT_EQ(m.focus, f.widget);
+                EXPECT_EQ(m.text.rfind("Input ", 0), 0u) << m.text;
+                EXPECT_EQ(m.text.find("Input  not allowed"), std::string::npos); // a name
+            }
+            EXPECT_EQ(refused, !t.accepted);
+            EXPECT_EQ(r.InputsValid, t.accepted);
+        }
+    }
+}
+
+// A negative part would make a source of the network (a negative resistance raises the level):
+// refused, with the part and its position named and the focus on the grid.
+TEST_F(InputCheckTest, NegativeCrossoverPartsAreRefused) {
+    struct Case {
+        int position;
+        int row;
+        const char* input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, 1, "-4,7",
+         "Input Crossover R at position 3 not allowed! -4.7 Ω is out of range: "
+         "enter a value from 0.0001 to 1000000 Ω or leave the cell empty."},
+        {14, 2, "-10",
+         "Input Crossover C at position 14 not allowed! -10 µF is out of range: "
+         "enter a value from 0.0001 to 1000000 µF or leave the cell empty."},
+        {1, 3, "-0.5",
+         "Input Crossover L at position 1 not allowed! -0.5 mH is out of range: "
+         "enter a value from 0.0001 to 1000000 mH or leave the cell empty."},
+        {7, 1, "2e7",
+         "Input Crossover R at position 7 not allowed! 20000000 Ω is out of range: "
+         "enter a value from 0.0001 to 1000000 Ω or leave the cell empty."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.input);
+        FormState s;
+        s.FWGrid[k.position][k.row] = k.input;
+        const CheckResult r = CheckVariables(s);
+        EXPECT_EQ(r.messages, std::vector<CheckMessage>({{"", k.message, "FWGrid"}}));
+        EXPECT_FALSE(r.InputsValid);
+    }
+    // Parts of real crossovers pass.
+    state.FWGrid[1] = {"", "0.22", "4,7", ""};
+    state.FWGrid[2] = {"", "", "", "0.33"};
+    EXPECT_TRUE(check().InputsValid);
+}
+
+TEST_F(InputCheckTest, RangeRefusalTakesItsControlsPlaceAmongTheMessages) {
+    state.EditQes = "0";    // driver values: zero, not blocking
+    state.EditVas = "1e9";  // driver values: out of range
+    state.EditxT1 = "5";    // horn: beyond the horn
+    state.EditAbst = "1e5"; // horn type: out of range
+    const CheckResult r = check();
+    ASSERT_EQ(r.messages.size(), 4u);
+    EXPECT_EQ(r.messages[0],
+              notAllowed("Electrical Q-factor", "Enter a value from 0.01 to 100.", "EditQes"));
+    EXPECT_EQ(r.messages[1].focus, "EditVas");
+    EXPECT_EQ(r.messages[2], beyondTheHorn("Position driver1", "1.2"));
+    EXPECT_EQ(r.messages[3].focus, "EditAbst");
+    EXPECT_FALSE(r.InputsValid);
+}
+
+// The rear chamber is no part of a rear-loaded horn: its inactive box is not held to a range.
+TEST_F(InputCheckTest, InactiveRearChamberOfRearLoadedHornIsNotRangeChecked) {
+    state.CBTyp = engine::HornType::RearLoaded;
+    state.EditVrk = "1e9";
+    const CheckResult r = check();
+    EXPECT_TRUE(r.InputsValid);
+    EXPECT_TRUE(r.messages.empty());
 }
 
 TEST_F(InputCheckTest, OptionGridWholeNumbersAndClamps) {

@@ -50,13 +50,14 @@ void RandomProject::drawDriver(std::string* f[11]) {
     *f[0] = text(Rdc);
     *f[1] = text(extreme(1, 20000));
     *f[2] = text(extreme(0.01, 50));
-    *f[3] = text(extreme(0.05, 1000));
+    *f[3] = text(extreme(0.05, 100));
     *f[4] = text(extreme(0.001, 100000)); // Vas [l]
     *f[5] = text(extreme(0.01, 100000));  // Pmax [W]
     *f[6] = text(extreme(0.01, 100000));  // Sd [cm²]
-    // Impedances below Rdc switch the voice-coil model off; above, it fits a power law.
-    *f[7] = text(Rdc * logUniform(0.5, 50));
-    *f[8] = text(Rdc * logUniform(0.5, 500));
+    // Impedances below Rdc switch the voice-coil model off; above, it fits a power law. Both
+    // stay inside the range the check accepts.
+    *f[7] = text(std::clamp(Rdc * logUniform(0.5, 50), 0.01, 1e5));
+    *f[8] = text(std::clamp(Rdc * logUniform(0.5, 500), 0.01, 1e5));
     *f[9] = text(extreme(0.001, 100)); // Xmax [mm]
     *f[10] = std::to_string(chance(0.8) ? 1 : integer(2, 64));
 }
@@ -66,9 +67,9 @@ void RandomProject::drawHorn(model::FormState& s) {
     s.CBTyp = engine::ChoiceAt<engine::HornType>(integer(0, 1));
     s.CBPosi = engine::ChoiceAt<engine::Placement>(integer(-1, 4));
     s.CBMundGeschl = chance(0.15);
-    const double throat = extreme(1e-4, 1e6); // cm²
-    double height = extreme(1e-3, 1e4);       // cm
-    double width = extreme(1e-3, 1e4);
+    const double throat = extreme(0.01, 1e6); // cm²
+    double height = extreme(0.01, 1e4);       // cm
+    double width = extreme(0.01, 1e4);
     // The widening profiles need a mouth larger than the throat, or the check refuses them.
     using engine::HornProfile;
     const bool widening = s.CBKontur == HornProfile::Hyperbolic ||
@@ -78,6 +79,16 @@ void RandomProject::drawHorn(model::FormState& s) {
         const double grow = std::sqrt(throat / (height * width)) * logUniform(1.01, 100);
         height *= grow;
         width *= grow;
+        // A side beyond the accepted 100 m passes its excess to the other (both at 100 m still
+        // give a mouth larger than any throat accepted).
+        if (height > 1e4) {
+            width = std::min(width * height / 1e4, 1e4);
+            height = 1e4;
+        }
+        if (width > 1e4) {
+            height = std::min(height * width / 1e4, 1e4);
+            width = 1e4;
+        }
     }
     s.EditAh = text(throat);
     s.EditH = text(height);
@@ -88,19 +99,19 @@ void RandomProject::drawHorn(model::FormState& s) {
     s.EditBeta2 = text(chance(0.5) ? 0 : extreme(0.001, 100));
     s.EditxT1 = text(chance(0.3) ? 0 : m_length * unit());
     s.EditdL = text(chance(0.5) ? 0 : (unit() - 0.5) * 10);
-    s.EditAbst = text(extreme(0.001, 1000));
+    s.EditAbst = text(extreme(0.01, 1000));
 }
 
 void RandomProject::drawBranches(model::FormState& s) {
     s.EditVvk = text(chance(0.5) && !m_everyBranch ? 0 : extreme(1e-4, 1e5));
     s.EditLvk = text(chance(0.6) ? 0 : extreme(1e-4, 10));
     s.EditBvk = text(chance(0.6) ? 0 : extreme(1e-3, 1e4));
-    s.EditVrk = text(extreme(1e-4, 1e7));
+    s.EditVrk = text(extreme(1e-4, 1e5));
     s.EditLrk = text(chance(0.6) ? 0 : extreme(1e-4, 10));
     s.EditBrk = text(chance(0.3) ? 500 : extreme(1e-3, 1e5));
     const bool port = m_everyBranch || chance(0.4);
-    s.EditAbr = text(port ? extreme(1e-4, 1e5) : 0);
-    s.Editfbr = text(port ? extreme(0.1, 5000) : 0);
+    s.EditAbr = text(port ? extreme(0.01, 1e5) : 0);
+    s.Editfbr = text(port ? extreme(1, 5000) : 0);
     s.EditBbr = text(chance(0.5) ? 0 : extreme(1e-3, 100));
 
     // Positions on the horn; some branches share the grid index of a driver or of each other.
@@ -112,8 +123,8 @@ void RandomProject::drawBranches(model::FormState& s) {
     };
     s.CBAK = m_everyBranch || chance(0.3);
     s.EditVAK = text(chance(0.1) ? 0 : extreme(1e-4, 1e5));
-    s.EditAAT = text(chance(0.1) ? 0 : extreme(1e-4, 1e5));
-    s.EditfAK = text(chance(0.1) ? 0 : extreme(0.1, 5000));
+    s.EditAAT = text(chance(0.1) ? 0 : extreme(0.01, 1e5));
+    s.EditfAK = text(chance(0.1) ? 0 : extreme(1, 5000));
     s.EditBAK = text(chance(0.5) ? 0 : extreme(1e-3, 100));
     s.EditxAK = text(position());
     s.CBAKSkizzeOben = chance(0.5);
@@ -122,12 +133,12 @@ void RandomProject::drawBranches(model::FormState& s) {
     s.CBumdrehen = chance(0.5);
     s.CBT2SkizzeOben = chance(0.5);
     s.CBRK2 = m_everyBranch || chance(0.4);
-    s.EditVrk2 = text(extreme(1e-4, 1e7));
+    s.EditVrk2 = text(extreme(1e-4, 1e5));
     s.EditxT2 = text(position());
     s.EditdL2 = text(chance(0.5) ? 0 : (unit() - 0.5) * 10);
 
     s.CBET = m_everyBranch || chance(0.3);
-    s.EditAET = text(chance(0.1) ? 0 : extreme(1e-4, 1e5));
+    s.EditAET = text(chance(0.1) ? 0 : extreme(0.01, 1e5));
     s.EditLET = text(chance(0.1) ? 0 : extreme(1e-4, 100));
     s.EditBET = text(chance(0.5) ? 0 : extreme(1e-3, 100));
     s.EditxET = text(chance(0.2) ? engine::ParseGridNumber(s.EditxAK) : position());

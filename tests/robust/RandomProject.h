@@ -12,11 +12,12 @@ namespace robust {
 // Draws the inputs of one project from a seed: every profile, horn type and placement, both
 // drivers in all three modes, the optional chambers, port and tunnel, crossover cells, option
 // grid values up to the limits the check allows (170 frequency points, 10001 contour points
-// when asked for) and manual frequency ranges. Values are extreme but of the kind the input
-// check accepts: tiny and huge areas and volumes, positions that share a grid index, lengths
-// of zero, and in some projects the largest double, 1e-300 or the subnormal 1e-310 (typed as
-// "1e999", "1e-300", "1e-310"). The same seed gives the same project on every platform (no
-// library distributions).
+// when asked for) and manual frequency ranges. Values span the ranges the input check
+// accepts up to their ends: tiny and huge areas and volumes, positions that share a grid
+// index, lengths of zero; in some projects also the largest double, 1e-300 or the subnormal
+// 1e-310 (typed as "1e999", "1e-300", "1e-310"), which the check refuses wherever its range
+// does not hold them. The same seed gives the same project on every platform (no library
+// distributions).
 class RandomProject {
 public:
     explicit RandomProject(std::uint64_t seed) : m_random(seed) {}

@@ -68,11 +68,14 @@ TEST(GeneralFormat, LargestDoublesReadBack) {
         expectReadsBack(c);
 }
 
-// Projects that the input check lets run but whose run broke an invariant of
-// RunInvariants.h: the start-up form with the controls given changed.
+// Projects whose run broke an invariant of RunInvariants.h: the start-up form with the
+// controls given changed. The input check now refuses most of them (a value outside its
+// range); the engine must keep its invariants for them all the same, as for a run built
+// without the check.
 struct RunCase {
     const char* finding;
     std::vector<std::pair<std::string, std::string>> controls;
+    bool checkRefuses = true;
 };
 
 const RunCase runCases[] = {
@@ -106,7 +109,8 @@ const RunCase runCases[] = {
     // EngineStressTest: a manual range whose ratio fmax/fmin exceeds the largest double makes
     // pow(ratio, i/NF) infinite, and the frequency row holds an infinity from point 1 on.
     {"manual frequency range wider than a double",
-     {{"CheckListAuto[8]", "0"}, {"MinMaxGrid[0,8]", "1E-300"}, {"MinMaxGrid[1,8]", "1E300"}}},
+     {{"CheckListAuto[8]", "0"}, {"MinMaxGrid[0,8]", "1E-300"}, {"MinMaxGrid[1,8]", "1E300"}},
+     false},
 };
 
 TEST(RunRegression, ProjectsThatBrokeTheRunInvariants) {
@@ -116,7 +120,7 @@ TEST(RunRegression, ProjectsThatBrokeTheRunInvariants) {
         for (const auto& [name, value] : c.controls)
             ASSERT_TRUE(model::FormFields::Set(state, name, value)) << name;
         const model::CheckResult check = model::CheckVariables(state);
-        ASSERT_TRUE(check.InputsValid);
+        EXPECT_EQ(check.InputsValid, !c.checkRefuses);
         const engine::ResultRows previous = robust::FilledSlot(7.25);
         const engine::SimulationResult result =
             engine::Simulate(model::BuildSimulationInput(state, check.elements), previous);

@@ -158,7 +158,7 @@ void LivePreviewTest::noticesOfTheRunComeOnlyFromStart() {
 
     program.pressF9();
     // Start shows the run's notices (and the sketch's, which depend on the drawing).
-    QVERIFY2(program.boxes.texts().contains("LBR would be negative!"),
+    QVERIFY2(program.boxes.texts().join('\n').contains("LBR would be negative!"),
              qPrintable(program.boxes.texts().join(" | ")));
     QCOMPARE(program.state().ColourSlot, 1);
 }

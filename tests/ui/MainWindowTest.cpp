@@ -111,7 +111,9 @@ void MainWindowTest::lettersInQesGiveMessageAndFocusBack() {
     QCOMPARE(program.edit("EditQes")->text(), QStringLiteral("0"));
     QCOMPARE(program.boxes.shown.size(), 1);
     QCOMPARE(program.boxes.shown[0].caption, QString());
-    QCOMPARE(program.boxes.shown[0].text, QStringLiteral("Input Electrical Q-factor not allowed!"));
+    QCOMPARE(
+        program.boxes.shown[0].text,
+        QStringLiteral("Input Electrical Q-factor not allowed! Enter a value from 0.01 to 100."));
     QCOMPARE(QApplication::focusWidget(), program.edit("EditQes"));
     // Letters in a damping value become 0 without a word.
     program.boxes.clear();
@@ -123,7 +125,8 @@ void MainWindowTest::lettersInQesGiveMessageAndFocusBack() {
 void MainWindowTest::positionBeyondHornLengthMakesStartCheckAgain() {
     StartedProgram program;
     QVERIFY(program.active());
-    const QString message = QStringLiteral("Input Position driver1 not allowed!");
+    const QString message = QStringLiteral(
+        "Input Position driver1 not allowed! Enter a position from 0 to the horn length, 1.2 m.");
     program.type("EditxT1", "-5");
     program.leave();
     QCOMPARE(program.edit("EditxT1")->text(), QStringLiteral("5"));
@@ -271,7 +274,9 @@ void MainWindowTest::f9ChecksAnEditStillInProgressBeforeRunning() {
     program.type("Editl1", "0,6"); // now shorter than the position of driver 1
     program.pressF9();
     QCOMPARE(program.edit("Editl1")->text(), QStringLiteral("0.6"));
-    QCOMPARE(program.boxes.texts(), QStringList{"Input Position driver1 not allowed!"});
+    QCOMPARE(program.boxes.texts(),
+             QStringList{"Input Position driver1 not allowed! Enter a position from 0 to the horn "
+                         "length, 0.6 m."});
     QVERIFY(!QFile::exists(program.dataFolder() + "/data.txt"));
     QCOMPARE(program.state().ColourSlot, 0);
 }
@@ -295,7 +300,7 @@ void MainWindowTest::runShowsNoticesAndCorrectsMouthHeight() {
     program.control<QPushButton>("ButtonStart")->click();
 
     QCOMPARE(program.boxes.shown.size(), 1);
-    QVERIFY(program.boxes.shown[0].text.contains("Traktrix"));
+    QVERIFY(program.boxes.shown[0].text.contains("tractrix"));
     const QString height = program.edit("EditH")->text();
     QVERIFY2(height.toDouble() > 0 && height.toDouble() < 40, qPrintable(height));
     QCOMPARE(QString::fromStdString(program.state().form.EditH), height);
@@ -511,7 +516,9 @@ void MainWindowTest::rearLoadedHornChangesHintsAndLooks() {
     program.boxes.clear();
     type->setCurrentIndex(1);
     program.leave();
-    QCOMPARE(program.boxes.texts(), QStringList{"Input Distance mic -> hornmouth not allowed!"});
+    QCOMPARE(program.boxes.texts(),
+             QStringList{"Input Distance mic -> hornmouth not allowed! Enter "
+                         "a value from 0.01 to 1000 m."});
     QCOMPARE(QApplication::focusWidget(), program.edit("EditAbst"));
     const std::pair<const char*, const char*> hints[] = {
         {"EditAbst", "Distance mic -> cone 1"},
@@ -527,7 +534,8 @@ void MainWindowTest::rearLoadedHornChangesHintsAndLooks() {
     // The next check names the box by its new hint.
     program.boxes.clear();
     program.leave();
-    QCOMPARE(program.boxes.texts(), QStringList{"Input Distance mic -> cone 1 not allowed!"});
+    QCOMPARE(program.boxes.texts(), QStringList{"Input Distance mic -> cone 1 not allowed! Enter a "
+                                                "value from 0.01 to 1000 m."});
 }
 
 // The model owns the form: what is typed, clicked or chosen is in the model at once, before
