@@ -248,7 +248,12 @@ void MainWindow::formShow() {
     m_state.DocumentsFolder = folders.DocumentsFolder;
     m_state.DataFolder = folders.DataFolder;
     if (!AppFolders::ensureFolder(m_state.DataFolder))
-        m_boxes.inform(this, QStringLiteral("Notice"), QStringLiteral("Error 0xA1"));
+        m_boxes.inform(
+            this, QStringLiteral("Notice"),
+            QStringLiteral("Error 0xA1: the data folder %1 could not be created, so "
+                           "runs cannot write their tables. Make its parent folder "
+                           "writable, then start the program again.")
+                .arg(QDir::toNativeSeparators(QString::fromStdString(m_state.DataFolder))));
 
     if (m_windows.about)
         m_windows.about->setVersionLabel(AboutBox::versionText());

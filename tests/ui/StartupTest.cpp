@@ -67,7 +67,8 @@ void StartupTest::dataFolderThatCannotBeCreatedIsReported() {
     });
     QCOMPARE(program.boxes.shown.size(), 1);
     QCOMPARE(program.boxes.shown[0].caption, QStringLiteral("Notice"));
-    QCOMPARE(program.boxes.shown[0].text, QStringLiteral("Error 0xA1"));
+    QVERIFY(program.boxes.shown[0].text.startsWith(QStringLiteral("Error 0xA1: the data folder ")));
+    QVERIFY(program.boxes.shown[0].text.contains(program.home() + "/blocker/share"));
     // Start-up went on.
     QVERIFY(program.main().isVisible());
     QCOMPARE(program.control<QComboBox>("CBPosi")->currentText(), QStringLiteral("Half space"));
@@ -86,7 +87,7 @@ void StartupTest::runsWithoutDataFolderSayOnceWhereTablesWereNotWritten() {
     });
     qunsetenv("XDG_DATA_HOME");
     QVERIFY(program.active());
-    QCOMPARE(program.boxes.shown.size(), 1); // "Error 0xA1"
+    QCOMPARE(program.boxes.shown.size(), 1); // "Error 0xA1: …"
 
     program.pressF9();
     QCOMPARE(program.boxes.shown.size(), 2);
