@@ -46,8 +46,6 @@ struct PlotInput {
     bool gridDrawn = false;
     // Texts of the value labels; none before the first labelling (the start texts are shown).
     std::optional<ValueLabels> valueLabels;
-    // Whether a resize has placed the middle labels after the bottom label (PlotLayout).
-    bool labelsFollowBottom = false;
 
     QColor buttonFace = DefaultButtonFace();
 };

@@ -121,8 +121,7 @@ void PaintFrequencyStrip(QPainter& painter, QSize stripSize, int stripOffset, in
 }
 
 void PaintPlot(QPainter& painter, QSize clientSize, const PlotInput& input) {
-    const PlotLayout layout = LayoutPlotWindow(input.kind, clientSize.width(), clientSize.height(),
-                                               input.labelsFollowBottom);
+    const PlotLayout layout = LayoutPlotWindow(input.kind, clientSize.width(), clientSize.height());
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), clientSize), input.buttonFace);
 

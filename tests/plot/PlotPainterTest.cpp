@@ -149,10 +149,8 @@ TEST_F(RealRun, WritesPictures) {
     for (PlotKind kind : plot::AllPlotKinds) {
         const QString name = QString::fromStdString(plot::PlotName(kind)) + ".png";
         EXPECT_TRUE(plot::RenderPlot(input(kind)).save(QDir(folder).filePath(name)));
-        plot::PlotInput large = input(kind);
-        large.labelsFollowBottom = true;
-        EXPECT_TRUE(
-            plot::RenderPlot(large, QSize(624, 384)).save(QDir(folder).filePath("large-" + name)));
+        EXPECT_TRUE(plot::RenderPlot(input(kind), QSize(624, 384))
+                        .save(QDir(folder).filePath("large-" + name)));
     }
     // Four slots overlaid: the run again, shifted down by 5 dB and scaled by 0.8 per slot.
     for (PlotKind kind : {PlotKind::SPL, PlotKind::Znorm}) {
