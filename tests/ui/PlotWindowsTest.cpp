@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "ColourSwatch.h"
+#include "CurveEndNote.h"
 #include "CurveGeometry.h"
 #include "NumberFormat.h"
 #include "ParamForm.h"
@@ -145,6 +146,7 @@ private slots:
     void minimumSizesCountTheWindowFrame();
     void valueLabelsStayOnTheirGridLinesAfterEveryResize();
     void commandLinePicturesAreTheWindowsOfAFreshRun();
+    void windowsSayWhereAndWhyACurveEndsEarly();
     void runOfOnePointDrawsNothingAndEmptiesTheBar();
 };
 
@@ -522,6 +524,35 @@ void PlotWindowsTest::commandLinePicturesAreTheWindowsOfAFreshRun() {
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
                  w->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// The default 1.2 m horn is solved up to 10·c/L ≈ 2.83 kHz: every window says so while the
+// axis goes on to 20 kHz, and none once the axis ends below that.
+void PlotWindowsTest::windowsSayWhereAndWhyACurveEndsEarly() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    program.pressF9();
+    const QStringList expected = {"simulated up to 2.83 kHz:",
+                                  "above, the horn's segments are too long"};
+    const auto noteOf = [](const ui::PlotWindow* w) {
+        QStringList lines;
+        for (const plot::NoteLine& line : plot::CurveEndNote(w->plotInput()))
+            lines << QString::fromStdString(plot::NoteText(line));
+        return lines;
+    };
+    for (ui::PlotWindow* w : plotWindows(program))
+        QCOMPARE(noteOf(w), expected);
+
+    // A horn twice as long, in the red slot: both limits, one reason.
+    program.type("Editl1", "2.4");
+    program.pressF9();
+    QCOMPARE(noteOf(program.windows().spl),
+             (QStringList{"simulated up to 2.83 kHz, 1.41 kHz:", expected[1]}));
+
+    setAxisRow(program, 7, "10", "1000", false);
+    program.control<QPushButton>("BtnRefresh")->click();
+    for (ui::PlotWindow* w : plotWindows(program))
+        QVERIFY2(noteOf(w).isEmpty(), qPrintable(w->objectName()));
 }
 
 // A 40 m horn on a manual range of 100 … 1000 Hz: FmaxEff = 10·c/L ≈ 85 Hz lies below the
