@@ -2,6 +2,7 @@
 #include "CurveEnd.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "CurveGeometry.h"
@@ -37,17 +38,14 @@ double CurveEndFrequency(const engine::ResultRows& rows, double FmaxEff) {
 }
 
 std::string CurveEndReason(CurveEnd end) {
-    switch (end) {
-    case CurveEnd::HornSegments:
-        return "above, the horn's segments are too long";
-    case CurveEnd::RangeEnd:
-        return "the simulation's frequency range ends there";
-    case CurveEnd::PointLimit:
-        return "a run computes at most 169 points";
-    case CurveEnd::ModelLimit:
-        break;
-    }
-    return "above, the mouth, a duct or a chamber is too large";
+    // In the order of CurveEnd.
+    static constexpr std::array<const char*, 4> reasons{
+        "above, the mouth, a duct or a chamber is too large",
+        "above, the horn's segments are too long",
+        "the simulation's frequency range ends there",
+        "a run computes at most 169 points",
+    };
+    return reasons.at(static_cast<std::size_t>(end));
 }
 
 std::string FrequencyText(double f) {
