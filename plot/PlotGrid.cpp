@@ -22,11 +22,15 @@ bool FrequencyRangeUsable(double fmin, double fmax) {
     return std::isfinite(fmin) && std::isfinite(fmax) && fmin > 0 && fmax > fmin;
 }
 
+int GridLineY(int H, int i, int bands) {
+    return bands > 0 ? H * i / bands : 0;
+}
+
 PlotGridGeometry ComputePlotGrid(int W, int H, double fmin, double fmax, int bands,
                                  int stripOffset) {
     PlotGridGeometry grid;
     for (int i = 1; i < bands; ++i)
-        grid.horizontalYs.push_back(H * i / bands);
+        grid.horizontalYs.push_back(GridLineY(H, i, bands));
     if (!FrequencyRangeUsable(fmin, fmax))
         return grid;
 

@@ -13,8 +13,13 @@ struct StripLabel {
     double anchor = 0;
 };
 
+// y of horizontal grid line i of an image H pixels high cut into `bands` bands: H·i div bands;
+// line 0 is the top edge, line `bands` the bottom edge. The value labels are placed on these
+// lines too (LayoutPlotWindow).
+int GridLineY(int H, int i, int bands);
+
 struct PlotGridGeometry {
-    std::vector<int> horizontalYs; // y = H·i / bands for i = 1 .. bands − 1
+    std::vector<int> horizontalYs; // GridLineY(H, i, bands) for i = 1 .. bands − 1
     std::vector<int> verticalXs;   // one line per frequency 10^d·j; may lie outside 0..W
     // 2, 5 and 10 times each decade in grid order, then fmin at x = o and fmax at x = o + W.
     std::vector<StripLabel> labels;

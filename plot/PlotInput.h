@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include "AxisScaling.h"
+#include "CurveEnd.h"
 #include "FormState.h"
 #include "PlotKind.h"
 #include "ResultRows.h"
@@ -31,6 +32,8 @@ struct PlotInput {
 
     std::array<engine::ResultRows, SlotCount> rows{};
     std::array<double, SlotCount> FmaxEff{};
+    // Why each slot's run ended (ClassifyCurveEnd), for the note where a curve ends early.
+    std::array<CurveEnd, SlotCount> curveEnd{};
     std::array<bool, SlotCount> filled{}; // slots whose curves are drawn
     std::array<QColor, SlotCount> SlotColour = DefaultSlotColours();
     int lineWidth = 1;
@@ -46,8 +49,6 @@ struct PlotInput {
     bool gridDrawn = false;
     // Texts of the value labels; none before the first labelling (the start texts are shown).
     std::optional<ValueLabels> valueLabels;
-    // Whether a resize has placed the middle labels after the bottom label (PlotLayout).
-    bool labelsFollowBottom = false;
 
     QColor buttonFace = DefaultButtonFace();
 };

@@ -1,8 +1,10 @@
-// Plot window layout after the design anchors, and the FormResize rules.
+// Plot window layout after the design anchors, the value labels on their grid lines.
 #include "PlotLayout.h"
 
 #include <cmath>
 #include <cstdint>
+
+#include "PlotGrid.h"
 
 namespace plot {
 
@@ -20,40 +22,9 @@ int mulDiv(int a, int b, int c) {
     return static_cast<int>(std::lround(static_cast<double>(std::int64_t(a) * b) / c));
 }
 
-// Design tops of the value labels, Label1 first.
-std::array<int, 6> designTops(PlotKind kind) {
-    if (kind == PlotKind::Phia)
-        return {179, 135, 92, 48, 4, 0};
-    return {179, 144, 109, 74, 39, 4};
-}
-
 } // namespace
 
-std::array<int, 6> FollowingLabelTops(PlotKind kind, int bottomLabelTop, int imageHeight) {
-    // The factors are written out rather than computed as step·j: 0.2·3 is a hair above
-    // 0.6 and would move a label one pixel up when B − 0.6·H is a whole number.
-    static constexpr std::array<double, 4> plotFactors{0.2, 0.4, 0.6, 0.8};
-    static constexpr std::array<double, 3> phaseFactors{0.25, 0.5, 0.75};
-    const double B = bottomLabelTop;
-    const double H = imageHeight;
-    std::array<int, 6> tops{};
-    tops[0] = bottomLabelTop;
-    int j = 1;
-    const auto place = [&](double factor) {
-        tops[j++] = static_cast<int>(std::trunc(B - factor * H));
-    };
-    if (kind == PlotKind::Phia)
-        for (double factor : phaseFactors)
-            place(factor);
-    else
-        for (double factor : plotFactors)
-            place(factor);
-    tops[j] = bottomLabelTop - imageHeight;
-    return tops;
-}
-
-PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight,
-                            bool labelsFollowBottom) {
+PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight) {
     const int dW = clientWidth - DesignClientWidth;
     const int dH = clientHeight - DesignClientHeight;
     PlotLayout layout;
@@ -65,19 +36,13 @@ PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight,
                     titleWidth, 16};
     layout.valueLabelCount = ValueLabelCount(kind);
 
-    const int last = layout.valueLabelCount - 1; // the top label, anchored to the top
-    const std::array<int, 6> design = designTops(kind);
-    std::array<int, 6> tops = design;
-    tops[0] = design[0] + dH;
-    if (labelsFollowBottom) {
-        tops = FollowingLabelTops(kind, tops[0], layout.image.height);
-    } else {
-        for (int j = 1; j < last; ++j)
-            tops[j] = mulDiv(design[j] + LabelHeight / 2, clientHeight, DesignClientHeight) -
-                      LabelHeight / 2;
+    const int bands = BandCount(kind);
+    const int step = bands / (layout.valueLabelCount - 1);
+    for (int j = 0; j < layout.valueLabelCount; ++j) {
+        const int line = GridLineY(layout.image.height, bands - j * step, bands);
+        layout.valueLabels[j] = {LabelLeft, layout.image.top + line - LabelHeight / 2, LabelWidth,
+                                 LabelHeight};
     }
-    for (int j = 0; j <= last; ++j)
-        layout.valueLabels[j] = {LabelLeft, tops[j], LabelWidth, LabelHeight};
     return layout;
 }
 

@@ -29,17 +29,10 @@ struct PlotLayout {
 };
 
 // The layout follows the anchors of the design: the image grows with the client area, the
-// strip, the bottom label and the title keep their distance from the bottom edge, the title
-// stays centred. `labelsFollowBottom` tells whether a resize has placed the middle labels
-// after the bottom label (FormResize while redrawing is possible); otherwise they keep the
-// relative height of their design position. At the design size with `labelsFollowBottom`
-// false the design positions come out.
-PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight,
-                            bool labelsFollowBottom = false);
-
-// Tops of the value labels after FormResize: with B the top of Label1 and H the image
-// height, trunc(B − 0.2·j·H) for Label2 … Label5 and B − H for Label6; in the phase window
-// trunc(B − 0.25·j·H) for Label2 … Label4 and B − H for Label5. Index 0 is B itself.
-std::array<int, 6> FollowingLabelTops(PlotKind kind, int bottomLabelTop, int imageHeight);
+// strip and the title keep their distance from the bottom edge, the title stays centred. Each
+// value label is centred on the grid line of its value (GridLineY), at every size: label j of
+// n on line bands − j·bands/(n − 1), the top and bottom edge of the image being lines 0 and
+// bands. At the design size the design positions come out.
+PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight);
 
 } // namespace plot

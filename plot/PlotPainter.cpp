@@ -5,6 +5,9 @@
 #include <QLine>
 #include <QPen>
 
+#include <algorithm>
+
+#include "CurveEndNote.h"
 #include "CurveGeometry.h"
 #include "PlotGrid.h"
 #include "PlotLayout.h"
@@ -15,6 +18,14 @@ namespace {
 
 const QColor GridGrey(160, 160, 160);
 const QColor TextColour(0, 0, 0);
+const QColor NoteTextColour(80, 80, 80);
+
+// The smaller face of the note where curves end.
+QFont NoteFont() {
+    QFont font = PlotFont();
+    font.setPixelSize(9);
+    return font;
+}
 
 QRect toQRect(const PixelRect& r) {
     return QRect(r.left, r.top, r.width, r.height);
@@ -42,6 +53,39 @@ void drawSegment(QPainter& painter, const CurveSegment& segment, int W, int H, i
     if (clipped)
         painter.drawLine(
             QLineF(clipped->first.x, clipped->first.y, clipped->second.x, clipped->second.y));
+}
+
+// The note about curves that end early, on white, where the fewest curves cross it.
+void paintCurveEndNote(QPainter& painter, int W, int H, const PlotInput& input,
+                       const std::vector<CurveSegment>& curves) {
+    const std::vector<NoteLine> lines = CurveEndNote(input);
+    if (lines.empty())
+        return;
+    painter.setFont(NoteFont());
+    const QFontMetrics metrics(painter.font());
+    constexpr int padding = 2;
+    int textWidth = 0;
+    for (const NoteLine& line : lines)
+        textWidth =
+            std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(NoteText(line))));
+    const int lineHeight = metrics.height();
+    const PixelRect box =
+        PlaceCurveEndNote(textWidth + 2 * padding,
+                          static_cast<int>(lines.size()) * lineHeight + 2 * padding, W, H, curves);
+    painter.fillRect(toQRect(box), Qt::white);
+    int top = box.top + padding;
+    for (const NoteLine& line : lines) {
+        int left = box.left + padding;
+        for (const NoteRun& run : line) {
+            const QString text = QString::fromStdString(run.text);
+            const int width = metrics.horizontalAdvance(text);
+            painter.setPen(run.slot < 0 ? NoteTextColour : input.SlotColour[run.slot]);
+            painter.drawText(QRect(left, top, width, lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+            left += width;
+        }
+        top += lineHeight;
+    }
 }
 
 } // namespace
@@ -79,12 +123,22 @@ void PaintPlotImage(QPainter& painter, QSize imageSize, const PlotInput& input) 
         if (x >= 0 && x <= W)
             painter.drawLine(x, 0, x, H);
 
+    // The note where curves end early lies under the curves: it hides grid lines, no curve.
+    std::vector<std::pair<int, std::vector<CurveSegment>>> curves;
+    std::vector<CurveSegment> allSegments;
     for (int slot : SlotsToDraw(input)) {
+        curves.emplace_back(slot, SlotCurve(input, slot, W, H));
+        allSegments.insert(allSegments.end(), curves.back().second.begin(),
+                           curves.back().second.end());
+    }
+    paintCurveEndNote(painter, W, H, input, allSegments);
+
+    for (const auto& [slot, segments] : curves) {
         QPen pen(input.SlotColour[slot], input.lineWidth);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(pen);
-        for (const CurveSegment& segment : SlotCurve(input, slot, W, H))
+        for (const CurveSegment& segment : segments)
             drawSegment(painter, segment, W, H, input.lineWidth);
     }
     painter.restore();
@@ -121,8 +175,7 @@ void PaintFrequencyStrip(QPainter& painter, QSize stripSize, int stripOffset, in
 }
 
 void PaintPlot(QPainter& painter, QSize clientSize, const PlotInput& input) {
-    const PlotLayout layout = LayoutPlotWindow(input.kind, clientSize.width(), clientSize.height(),
-                                               input.labelsFollowBottom);
+    const PlotLayout layout = LayoutPlotWindow(input.kind, clientSize.width(), clientSize.height());
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), clientSize), input.buttonFace);
 

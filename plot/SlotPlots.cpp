@@ -24,13 +24,25 @@ std::array<QColor, SlotCount> SlotColoursOf(const model::MainWindowState& state)
     return colours;
 }
 
+std::array<CurveEnd, SlotCount> CurveEndsOf(const model::MainWindowState& state) {
+    std::array<CurveEnd, SlotCount> ends{};
+    for (int s = 0; s < SlotCount; ++s) {
+        const model::SlotResults& slot = state.slotResults[s];
+        ends[s] = ClassifyCurveEnd(slot.rows, slot.FmaxEff, slot.ContourX.back());
+    }
+    return ends;
+}
+
 DrawGraphsData PrepareDrawGraphs(const model::MainWindowState& state,
                                  const model::FormState& form) {
     DrawGraphsData data =
         PrepareDrawGraphs(form, SlotRowsOf(state), FmaxEffOf(state), state.ColourSlot);
     const std::array<QColor, SlotCount> colours = SlotColoursOf(state);
-    for (PlotInput& input : data.plots)
+    const std::array<CurveEnd, SlotCount> ends = CurveEndsOf(state);
+    for (PlotInput& input : data.plots) {
         input.SlotColour = colours;
+        input.curveEnd = ends;
+    }
     return data;
 }
 

@@ -14,9 +14,12 @@ SlotRows SlotRowsOf(const model::MainWindowState& state);
 std::array<double, SlotCount> FmaxEffOf(const model::MainWindowState& state);
 // SlotColour of the model as colours.
 std::array<QColor, SlotCount> SlotColoursOf(const model::MainWindowState& state);
+// Why each slot's run ended, its horn length being the end of its contour.
+std::array<CurveEnd, SlotCount> CurveEndsOf(const model::MainWindowState& state);
 
 // DrawGraphs over the model: AchsenBeschriften with the axes tab of `form` over the slots
-// 0..ColourSlot, then the input of each window with the slots' rows, FmaxEff and colours.
+// 0..ColourSlot, then the input of each window with the slots' rows, FmaxEff, colours and
+// the reasons their runs ended.
 // `form` is the axes tab as the window shows it, which may be newer than `state.form`.
 DrawGraphsData PrepareDrawGraphs(const model::MainWindowState& state, const model::FormState& form);
 

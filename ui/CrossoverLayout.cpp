@@ -18,11 +18,13 @@ constexpr int ShuntLead = 6;
 constexpr int LadderDepth = 2 * ShuntLead + 3 * CrossoverLayout::PictureLength;
 // Rows of a parallel part lie this far apart, the middle one on the rail.
 constexpr int RowPitch = 20;
-// A parallel row: lead with the position number, the pictures, lead to the right wire.
+// A parallel row: lead from the left wire, the pictures, lead to the right wire. In the group
+// 7, 8, 9 the lead is longer and carries the row's position number above it.
 constexpr int RowLeadLeft = 10;
+constexpr int GroupLeadLeft = 14;
 constexpr int RowLeadRight = 4;
 constexpr int Parallel5Width = RowLeadLeft + CrossoverLayout::PictureLength + RowLeadRight;
-constexpr int GroupWidth = RowLeadLeft + SeriesWidth + RowLeadRight;
+constexpr int GroupWidth = GroupLeadLeft + SeriesWidth + RowLeadRight;
 constexpr int InputWidth = 30;
 constexpr int TerminalX = 26; // from the left of the input part
 // Room above the upper rail of driver 1 (the upper rows of the parallel parts) and of driver 2.
@@ -45,6 +47,12 @@ constexpr int fixedWidth() {
 }
 
 constexpr int NumberHeight = 11;
+// Width of the box of a position number: about 6 pixels per digit.
+int numberWidth(int position) {
+    return position < 10 ? 7 : 13;
+}
+// A number's box keeps this far from the wire or picture it stands beside.
+constexpr int NumberClearance = 2;
 
 } // namespace
 
@@ -161,7 +169,9 @@ void CrossoverLayout::addNumber(int position, QRect box) {
 void CrossoverLayout::addSeries(int position, int x, int y) {
     for (int row = 1; row <= 3; ++row)
         addPicture(position, row, false, x + (row - 1) * PictureLength, y - PictureBreadth / 2);
-    addNumber(position, QRect(x, y + PictureBreadth / 2 + 2, SeriesWidth, NumberHeight));
+    const int width = numberWidth(position);
+    addNumber(position, QRect(x + (SeriesWidth - width) / 2, y + PictureBreadth / 2 + 2, width,
+                              NumberHeight));
 }
 
 // R, C and L from the upper rail down to the return rail at x; the number beside R.
@@ -174,7 +184,8 @@ void CrossoverLayout::addShunt(int position, int x, const Ladder& ladder) {
     m_wires.push_back({x, bottom, x, ladder.ret});
     m_junctions.push_back({x, ladder.rail});
     m_junctions.push_back({x, ladder.ret});
-    addNumber(position, QRect(x + PictureBreadth / 2 + 2, top + 2, 16, NumberHeight));
+    addNumber(position, QRect(x + PictureBreadth / 2 + NumberClearance, top + 2,
+                              numberWidth(position), NumberHeight));
 }
 
 // Three rows between a left and a right wire, the middle one on the rail at y.
@@ -188,7 +199,7 @@ void CrossoverLayout::addParallel(int firstPosition, bool onePositionPerRow, int
     m_junctions.push_back({right, y});
     for (int r = 0; r < 3; ++r) {
         const int rowY = top + r * RowPitch;
-        const int x = left + RowLeadLeft;
+        const int x = left + (onePositionPerRow ? GroupLeadLeft : RowLeadLeft);
         int end = x;
         if (onePositionPerRow) {
             const int position = firstPosition + r;
@@ -196,8 +207,9 @@ void CrossoverLayout::addParallel(int firstPosition, bool onePositionPerRow, int
                 addPicture(position, row, false, x + (row - 1) * PictureLength,
                            rowY - PictureBreadth / 2);
             end = x + SeriesWidth;
-            addNumber(position,
-                      QRect(left + 1, rowY - NumberHeight + 2, RowLeadLeft - 1, NumberHeight));
+            // Above the lead, clear of the left wire, its junction and the row's wire.
+            addNumber(position, QRect(left + NumberClearance + 2, rowY - NumberHeight,
+                                      numberWidth(position), NumberHeight - 1));
         } else {
             addPicture(firstPosition, r + 1, false, x, rowY - PictureBreadth / 2);
             end = x + PictureLength;
@@ -205,9 +217,11 @@ void CrossoverLayout::addParallel(int firstPosition, bool onePositionPerRow, int
         m_wires.push_back({left, rowY, x, rowY});
         m_wires.push_back({end, rowY, right, rowY});
     }
-    if (!onePositionPerRow)
-        addNumber(firstPosition,
-                  QRect(left, bottom + PictureBreadth / 2 + 2, right - left, NumberHeight));
+    if (!onePositionPerRow) {
+        const int width = numberWidth(firstPosition);
+        addNumber(firstPosition, QRect((left + right - width) / 2, bottom + PictureBreadth / 2 + 2,
+                                       width, NumberHeight));
+    }
 }
 
 // The terminals of both rails, "Ue" between them, and the return rail to the driver.

@@ -1,6 +1,7 @@
 // The tab page "Crossover": the ladder drawing of the two drivers and the value grid FWGrid.
 #include "CrossoverPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QVBoxLayout>
 
@@ -15,6 +16,28 @@ namespace {
 constexpr int GridColumns = 15;
 constexpr int GridRows = 4;
 constexpr int PositionColumnWidth = 33;
+
+// Shows which element is being edited: while the focus is in the grid, the picture of the
+// current cell in the schematic and the cell's position number and row label stand on the
+// highlight colour.
+void showSelection(CrossoverSchematic* schematic, StringGrid* grid) {
+    const QWidget* focus = QApplication::focusWidget();
+    const bool editing = focus && (focus == grid || grid->isAncestorOf(focus));
+    const int column = editing ? grid->currentColumn() : 0;
+    const int row = editing ? grid->currentRow() : 0;
+    schematic->setSelected(column, row);
+    const QPalette& palette = grid->palette();
+    const auto mark = [&](QTableWidgetItem* label, bool selected) {
+        if (!label)
+            return;
+        label->setBackground(palette.color(selected ? QPalette::Highlight : QPalette::Button));
+        label->setForeground(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    };
+    for (int c = 1; c < GridColumns; ++c)
+        mark(grid->item(0, c), c == column && row > 0);
+    for (int r = 1; r < GridRows; ++r)
+        mark(grid->item(r, 0), r == row && column > 0);
+}
 
 } // namespace
 
@@ -32,6 +55,10 @@ QWidget* buildCrossoverPage(QWidget* parent) {
     // A picture selects its cell: column = position, row 1/2/3 for R/C/L.
     QObject::connect(schematic, &CrossoverSchematic::elementClicked, grid,
                      [grid](int position, int row) { grid->focusCell(position, row); });
+    QObject::connect(grid, &QTableWidget::currentCellChanged, schematic,
+                     [schematic, grid] { showSelection(schematic, grid); });
+    QObject::connect(qApp, &QApplication::focusChanged, schematic,
+                     [schematic, grid] { showSelection(schematic, grid); });
     layout->addWidget(grid, 0, Qt::AlignHCenter);
     setUpCrossoverGrid(page);
     return page;

@@ -67,14 +67,29 @@ void CrossoverSchematic::resizeEvent(QResizeEvent*) {
         m_drivers[number - 1]->move(m_layout.driver(number).topLeft());
 }
 
+void CrossoverSchematic::setSelected(int position, int row) {
+    const bool element =
+        position >= 1 && position <= CrossoverLayout::Positions && row >= 1 && row <= 3;
+    const QPoint selected = element ? QPoint(position, row) : QPoint();
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
 void CrossoverSchematic::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The highlight of the active window, as the grid shows its selected cell.
+    QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    highlight.setAlpha(110);
     paint(painter, m_layout, palette().color(QPalette::WindowText),
-          palette().color(QPalette::Window), palette().color(QPalette::Disabled, QPalette::Text));
+          palette().color(QPalette::Window), palette().color(QPalette::Disabled, QPalette::Text),
+          m_selected, highlight);
 }
 
 void CrossoverSchematic::paint(QPainter& painter, const CrossoverLayout& layout, const QColor& ink,
-                               const QColor& background, const QColor& numbers) {
+                               const QColor& background, const QColor& numbers, QPoint selected,
+                               const QColor& highlight) {
     painter.save();
     // Straight wires on whole pixels, without smoothing.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -95,6 +110,9 @@ void CrossoverSchematic::paint(QPainter& painter, const CrossoverLayout& layout,
     for (const CrossoverPicture& picture : layout.pictures()) {
         painter.save();
         const QRect r = picture.rect;
+        const bool isSelected = picture.position == selected.x() && picture.row == selected.y();
+        if (isSelected)
+            painter.fillRect(r, highlight);
         if (picture.vertical) {
             // The flat picture turned a quarter clockwise: its leads run down the middle.
             painter.translate(r.left() + CrossoverLayout::PictureBreadth + 1, r.top());
@@ -102,7 +120,8 @@ void CrossoverSchematic::paint(QPainter& painter, const CrossoverLayout& layout,
         } else {
             painter.translate(r.topLeft());
         }
-        drawElement(painter, picture.row, ink, background);
+        // The resistor's box is filled: on the highlight it takes the highlight's colour.
+        drawElement(painter, picture.row, ink, isSelected ? Qt::transparent : background);
         painter.restore();
     }
 

@@ -11,8 +11,9 @@ class QPainter;
 namespace ui {
 
 // Painted from a CrossoverLayout of the widget's size. Each element picture shows a hand
-// cursor and its hint ("R1" … "L14") and reports a click; the driver pictures are the child
-// labels "ImageTreiber1" and "ImageTreiber2".
+// cursor and its hint ("R1" … "L14") and reports a click; the selected picture (the element
+// whose grid cell is being edited) stands on the highlight colour. The driver pictures are
+// the child labels "ImageTreiber1" and "ImageTreiber2".
 class CrossoverSchematic : public QWidget {
     Q_OBJECT
 public:
@@ -21,9 +22,17 @@ public:
     const CrossoverLayout& layout() const { return m_layout; }
     QSize minimumSizeHint() const override;
 
-    // Wires, terminals, junctions, labels and element pictures, in `ink` on the background.
+    // The picture shown as selected, [position, row]; position 0 selects none, as does a
+    // cell that is no element.
+    void setSelected(int position, int row);
+    // The selected [position, row], or {0, 0}.
+    QPoint selected() const { return m_selected; }
+
+    // Wires, terminals, junctions, labels and element pictures, in `ink` on the background;
+    // the picture of `selected` ([position, row], or none) on `highlight`.
     static void paint(QPainter& painter, const CrossoverLayout& layout, const QColor& ink,
-                      const QColor& background, const QColor& numbers);
+                      const QColor& background, const QColor& numbers, QPoint selected = {},
+                      const QColor& highlight = {});
     // The picture of a driver, with its number written at 10 pixels from the left and 12 from
     // the top.
     static QPixmap driverPicture(int number);
@@ -43,6 +52,7 @@ protected:
 private:
     CrossoverLayout m_layout;
     QLabel* m_drivers[2] = {};
+    QPoint m_selected; // x = position, y = row
 };
 
 } // namespace ui

@@ -68,8 +68,19 @@ QWidget* buildDriverPage(QWidget* parent) {
         grid->addWidget(column1.back(), row, 1);
         grid->addWidget(column2.back(), row, 2);
     };
-    grid->addWidget(form::label(page, "LabelLSInfo", QStringLiteral("Info")), 2, 0);
-    addPair(2, "EditLSInfo", "EditLSInfo2");
+    // A driver's name and remarks do not fit the width of a value: the two info fields share
+    // the whole row, the side column starting below them.
+    constexpr int InfoRow = 2;
+    grid->addWidget(form::label(page, "LabelLSInfo", QStringLiteral("Info")), InfoRow, 0);
+    auto* info = new QHBoxLayout();
+    info->setSpacing(grid->horizontalSpacing());
+    for (auto [name, column] : {std::pair{"EditLSInfo", &column1}, {"EditLSInfo2", &column2}}) {
+        QLineEdit* edit = form::edit(page, name, DriverColumnWidth);
+        edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        *column << edit;
+        info->addWidget(edit, 1);
+    }
+    grid->addLayout(info, InfoRow, 1, 1, 5);
 
     int row = 3;
     for (const DriverField& f : Fields) {
@@ -102,7 +113,7 @@ QWidget* buildDriverPage(QWidget* parent) {
     side->addLayout(voltage);
     side->addStretch();
     grid->setColumnMinimumWidth(4, 10);
-    grid->addLayout(side, 0, 5, row, 1);
+    grid->addLayout(side, InfoRow + 1, 5, row - InfoRow - 1, 1);
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(row, 1);
 

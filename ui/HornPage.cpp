@@ -124,6 +124,16 @@ QWidget* buildHornPage(QWidget* parent) {
     top->addWidget(chamberGroup(page), 1);
     rows->addLayout(top);
 
+    // The project info is a title: it gets the whole width of the page.
+    auto* info = new QHBoxLayout();
+    info->setSpacing(4);
+    info->setContentsMargins(2, 0, 2, 0);
+    info->addWidget(form::label(page, "LabelInfo", QStringLiteral("Project info")));
+    QLineEdit* infoEdit = form::edit(page, "EditInfo", 120);
+    infoEdit->setMaximumWidth(QWIDGETSIZE_MAX);
+    info->addWidget(infoEdit, 1);
+    rows->addLayout(info);
+
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(4);
     bottom->addWidget(branchGroup(page, "GroupBox2", "CBAK", "CBAKSkizzeOben",
@@ -133,19 +143,9 @@ QWidget* buildHornPage(QWidget* parent) {
                                    {"LabelBAK", "", "EditBAK"},
                                    {"LabelxAK", "", "EditxAK"}}),
                       1);
-    // Driver 2 with rear chamber 2, and the project info below it.
-    auto* middle = new QVBoxLayout();
-    middle->setSpacing(4);
-    middle->addWidget(branchGroup(page, "GroupBox8", "CBRK2", "CBT2SkizzeOben",
-                                  {{"Label39", "", "EditxT2"}, {"Label52", "", "EditVrk2"}}));
-    auto* info = new QVBoxLayout();
-    info->setSpacing(2);
-    info->addWidget(form::label(page, "LabelInfo", QStringLiteral("Project info")));
-    info->addWidget(form::edit(page, "EditInfo", 120));
-    info->setContentsMargins(2, 0, 2, 0);
-    middle->addLayout(info);
-    middle->addStretch();
-    bottom->addLayout(middle, 1);
+    bottom->addWidget(branchGroup(page, "GroupBox8", "CBRK2", "CBT2SkizzeOben",
+                                  {{"Label39", "", "EditxT2"}, {"Label52", "", "EditVrk2"}}),
+                      1);
     bottom->addWidget(branchGroup(page, "GroupBox3", "CBET", "CBETSkizzeOben",
                                   {{"LabelAET", "AET", "EditAET"},
                                    {"LabelLET", "LET", "EditLET"},

@@ -40,7 +40,8 @@ namespace ui {
 namespace {
 
 const char* const FolderKey = "html";
-constexpr int PageHeight = 340;
+// A page the window does not have: a white picture of the size pages have.
+constexpr QSize UnknownPageSize(530, 340);
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -218,18 +219,18 @@ QImage HtmlExportAction::picture(const QString& file) {
                                                          {"AchsenTab.jpg", "AchsenTab"}};
     for (const auto& [name, page] : pages)
         if (file == QLatin1String(name))
-            return pagePicture(page, page == std::string_view("TreiberTab") ? 500 : 530);
+            return pagePicture(page);
     return {};
 }
 
-QImage HtmlExportAction::pagePicture(const char* pageName, int width) {
-    QImage cut(width, PageHeight, QImage::Format_RGB32);
-    cut.setDevicePixelRatio(1);
-    cut.fill(Qt::white);
+QImage HtmlExportAction::pagePicture(const char* pageName) {
     auto* pages = m_main.findChild<QTabWidget*>(QStringLiteral("DE"));
     auto* page = pages ? pages->findChild<QWidget*>(QLatin1String(pageName)) : nullptr;
-    if (!page || pages->indexOf(page) < 0)
-        return cut;
+    if (!page || pages->indexOf(page) < 0) {
+        QImage blank(UnknownPageSize, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    }
     // The page is laid out only while it is the active page. The focus is held aside
     // meanwhile: a focus that moved to the page would run the input check.
     const int active = pages->currentIndex();
@@ -237,35 +238,29 @@ QImage HtmlExportAction::pagePicture(const char* pageName, int width) {
     if (focused)
         focused->clearFocus();
     pages->setCurrentWidget(page);
-    // The button face turned white: in the palette, for what the style derives from it
-    // (the panels of the group boxes), and pixel by pixel for the controls that carry the
-    // colour in a palette of their own (inactive edit boxes).
-    const QPalette& palette = page->palette();
-    const std::vector<QColor> face = {palette.color(QPalette::Window),
-                                      palette.color(QPalette::Button)};
-    QPainter painter(&cut);
+    // The whole page as the window lays it out, every control and the whole of its grid.
+    QImage shown;
     {
+        // The button face turned white: in the palette, for what the style derives from it
+        // (the panels of the group boxes), and pixel by pixel for the controls that carry the
+        // colour in a palette of their own (inactive edit boxes).
+        const QPalette& palette = page->palette();
+        const std::vector<QColor> face = {palette.color(QPalette::Window),
+                                          palette.color(QPalette::Button)};
         const PaletteChange white(page, {QPalette::Window, QPalette::Button}, Qt::white);
-        // The page is laid out at the picture's width while it is taken, so that its right
-        // column is not cut off (as far as its layout can shrink); the page's top-left
-        // corner is the corner of the picture.
-        const QSize onScreen = page->size();
-        page->resize(std::min(width, onScreen.width()), onScreen.height());
-        QImage shown = rendered(page);
+        shown = rendered(page);
         whiten(shown, face);
-        painter.drawImage(0, 0, shown);
         // The drop-down lists of the page show their texts in the picture.
+        QPainter painter(&shown);
         for (const model::InputField& field : model::FieldTable::all())
             if (field.kind == model::FieldKind::ComboBox)
                 if (auto* combo = page->findChild<QComboBox*>(QString::fromStdString(field.widget)))
                     drawComboText(painter, page, combo);
-        page->resize(onScreen);
     }
-    painter.end();
     pages->setCurrentIndex(active);
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
-    return cut;
+    return shown;
 }
 
 files::HtmlExport::Texts HtmlExportAction::pageTexts() const {

@@ -20,8 +20,9 @@ class MessageBoxes;
 // ExportFolder and then the page, and offers to show it. The windows' pictures are painted
 // by the windows' own painting at the export size, in white where the window colour was,
 // whether a window is minimised or not, so no window on the screen is resized, restored or
-// recoloured. Each input page is made the active page for its picture, with the keyboard
-// focus held aside so that no input check runs, and the page and the focus are given back.
+// recoloured. Each input page is made the active page for its picture, which shows the whole
+// page at the size the window gives it, with the keyboard focus held aside so that no input
+// check runs; the page and the focus are given back.
 // The export changes no input, no result and not ProjectSaved.
 class HtmlExportAction : public QObject {
     Q_OBJECT
@@ -39,14 +40,14 @@ public:
     QString exportTo(const QString& exportFile);
 
     // The size of the eight result and sketch windows' pictures (the parameter window keeps
-    // its own size), and the pictures of the input pages.
+    // its own size, the input pages theirs).
     static QSize windowPictureSize() { return {421, 260}; }
     // The picture of a window or page by its file name in the export ("SPL.jpg"), as the
     // export writes it; a null image for an unknown name.
     QImage picture(const QString& file);
 
 private:
-    QImage pagePicture(const char* pageName, int width);
+    QImage pagePicture(const char* pageName);
     files::HtmlExport::Texts pageTexts() const;
 
     MainWindow& m_main;

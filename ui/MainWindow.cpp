@@ -573,11 +573,10 @@ void MainWindow::DrawGraphs() {
     m_progress->setValue(0);
 }
 
-void MainWindow::FormResize(PlotWindow* window) {
+void MainWindow::FormResize(PlotWindow*) {
     if (!m_refresh || !m_refresh->isEnabled())
         return;
     DrawGraphs();
-    window->setLabelsFollowBottom(true);
 }
 
 void MainWindow::DrawSketch() {

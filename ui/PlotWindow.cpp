@@ -51,12 +51,6 @@ PlotWindow::PlotWindow(const QString& objectName, plot::PlotKind kind, QWidget* 
     resize(plot::DesignClientWidth, plot::DesignClientHeight);
 }
 
-plot::PlotInput PlotWindow::plotInput() const {
-    plot::PlotInput input = m_input;
-    input.labelsFollowBottom = m_labelsFollowBottom;
-    return input;
-}
-
 void PlotWindow::showPlot(const plot::PlotInput& input) {
     const plot::PlotKind kind = m_input.kind;
     m_input = input;
@@ -64,16 +58,6 @@ void PlotWindow::showPlot(const plot::PlotInput& input) {
     const plot::ValueLabels texts = m_input.valueLabels.value_or(plot::StartValueLabels(kind));
     for (size_t j = 0; j < m_values.size(); ++j)
         m_values[j]->setText(QString::fromStdString(texts[j]));
-    update();
-}
-
-void PlotWindow::setLabelsFollowBottom(bool follow) {
-    if (follow)
-        m_followHeight = height();
-    if (m_labelsFollowBottom == follow)
-        return;
-    m_labelsFollowBottom = follow;
-    placeControls();
     update();
 }
 
@@ -94,16 +78,10 @@ void PlotWindow::resizeEvent(QResizeEvent* event) {
     placeControls();
     if (snap == ResizeSnap::OnScreen)
         emit formResized(this);
-    // The labels are placed after the bottom label only by a resize that redraws (while
-    // BtnRefresh is enabled); after any other change of the height they go by their
-    // anchors, as before the first such resize.
-    if (m_labelsFollowBottom && height() != m_followHeight)
-        setLabelsFollowBottom(false);
 }
 
 void PlotWindow::placeControls() {
-    const plot::PlotLayout layout =
-        plot::LayoutPlotWindow(kind(), width(), height(), m_labelsFollowBottom);
+    const plot::PlotLayout layout = plot::LayoutPlotWindow(kind(), width(), height());
     m_image->setGeometry(toQRect(layout.image));
     m_axis->setGeometry(toQRect(layout.strip));
     m_title->setGeometry(toQRect(layout.title));

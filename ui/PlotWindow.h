@@ -22,16 +22,11 @@ public:
     PlotWindow(const QString& objectName, plot::PlotKind kind, QWidget* parent = nullptr);
 
     plot::PlotKind kind() const { return m_input.kind; }
-    // What the window paints, with its own label placement.
-    plot::PlotInput plotInput() const;
+    // What the window paints.
+    const plot::PlotInput& plotInput() const { return m_input; }
     // A new drawing (DrawGraphs, NewGrids): keeps it, writes the texts of the value labels
     // and repaints the window.
     void showPlot(const plot::PlotInput& input);
-    // The middle value labels follow the bottom label at the present client height
-    // (FormResize that redrew). A later change of the height without that step ends it: the
-    // labels then go by their anchors again.
-    void setLabelsFollowBottom(bool follow);
-    bool labelsFollowBottom() const { return m_labelsFollowBottom; }
 
     // The client area as the window paints it, at device pixel ratio 1.
     QImage picture() const;
@@ -55,8 +50,6 @@ private:
     void placeControls();
 
     plot::PlotInput m_input;
-    bool m_labelsFollowBottom = false;
-    int m_followHeight = 0; // client height the labels were last placed after the bottom label
     QWidget* m_image;
     QWidget* m_axis;
     QLabel* m_title;

@@ -80,13 +80,14 @@ TEST_F(HtmlExportCliTest, WritesThePageAndThirteenPicturesAtTheirSizes) {
     };
     // The parameter window keeps its size: the project's outer width of 300 less the
     // offscreen platform's 2-pixel frame on each side, and 14 pixels per driver line (6)
-    // plus 15 of height after the run.
+    // plus 15 of height after the run. The input pages are whole, at the size the main
+    // window gives its pages.
     const Picture pictures[] = {
         {"Skizze.jpg", 421, 260},     {"SPL.jpg", 421, 260},     {"Zel.jpg", 421, 260},
         {"Ausl.jpg", 421, 260},       {"Pmax.jpg", 421, 260},    {"SPLmax.jpg", 421, 260},
         {"Phia.jpg", 421, 260},       {"Znorm.jpg", 421, 260},   {"Param.jpg", 296, 99},
-        {"TreiberTab.jpg", 500, 340}, {"HornTab.jpg", 530, 340}, {"FWTab.jpg", 530, 340},
-        {"AchsenTab.jpg", 530, 340}};
+        {"TreiberTab.jpg", 547, 347}, {"HornTab.jpg", 547, 347}, {"FWTab.jpg", 547, 347},
+        {"AchsenTab.jpg", 547, 347}};
     const fs::path folder = m_dir / "out" / "report-Files";
     int files = 0;
     for (const auto& entry : fs::directory_iterator(folder))

@@ -146,25 +146,46 @@ TEST(PlotLayout, DesignPositions) {
 
     const plot::PlotLayout phia = plot::LayoutPlotWindow(PlotKind::Phia, 412, 233);
     ASSERT_EQ(phia.valueLabelCount, 5);
-    const int phiaTops[] = {179, 135, 92, 48, 4};
+    const int phiaTops[] = {179, 135, 91, 47, 4}; // centred on the lines 131, 87, 43
     for (int j = 0; j < 5; ++j)
         EXPECT_EQ(phia.valueLabels[j].top, phiaTops[j]) << j;
 }
 
-TEST(PlotLayout, ResizedWindowAndFollowingLabels) {
+TEST(PlotLayout, ResizedWindow) {
     // 40 pixels wider and higher: the image grows, the bottom row of controls moves down.
-    const plot::PlotLayout l = plot::LayoutPlotWindow(PlotKind::SPL, 452, 273, true);
+    const plot::PlotLayout l = plot::LayoutPlotWindow(PlotKind::SPL, 452, 273);
     EXPECT_EQ(l.image, (plot::PixelRect{48, 10, 389, 215}));
     EXPECT_EQ(l.strip, (plot::PixelRect{40, 236, 414, 13}));
     EXPECT_EQ(l.title.top, 252);
-    const int tops[] = {219, 176, 133, 90, 47, 4}; // trunc(219 − 0.2·j·215)
+    const int tops[] = {219, 176, 133, 90, 47, 4};
     for (int j = 0; j < 6; ++j)
         EXPECT_EQ(l.valueLabels[j].top, tops[j]) << j;
+}
 
-    EXPECT_EQ(plot::FollowingLabelTops(PlotKind::SPL, 179, 175),
-              (std::array<int, 6>{179, 144, 109, 74, 39, 4}));
-    EXPECT_EQ(plot::FollowingLabelTops(PlotKind::Phia, 179, 175),
-              (std::array<int, 6>{179, 135, 91, 47, 4, 0}));
+// Whatever the size, each value label is centred on the grid line of its value: label j of
+// n lies on the horizontal line (bands − j·bands/(n − 1)) of the grid the image draws, the
+// image's top and bottom edge counting as lines 0 and bands.
+TEST(PlotLayout, ValueLabelsSitOnTheirGridLines) {
+    const std::pair<int, int> sizes[] = {{412, 233}, {452, 273}, {412, 333}, {900, 615},
+                                         {292, 173}, {600, 181}, {412, 234}};
+    for (PlotKind kind : {PlotKind::SPL, PlotKind::Phia}) {
+        for (auto [width, height] : sizes) {
+            const plot::PlotLayout l = plot::LayoutPlotWindow(kind, width, height);
+            const int bands = plot::BandCount(kind);
+            std::vector<int> lines{0};
+            for (int y : plot::ComputePlotGrid(l.image.width, l.image.height, 10, 20000, bands, 8)
+                             .horizontalYs)
+                lines.push_back(y);
+            lines.push_back(l.image.height);
+            const int step = bands / (l.valueLabelCount - 1);
+            for (int j = 0; j < l.valueLabelCount; ++j) {
+                const plot::PixelRect& label = l.valueLabels[static_cast<size_t>(j)];
+                EXPECT_EQ(label.top + label.height / 2,
+                          l.image.top + lines[static_cast<size_t>(bands - j * step)])
+                    << plot::PlotName(kind) << " " << width << "x" << height << " label " << j;
+            }
+        }
+    }
 }
 
 TEST(FormResize, SnapsToMultiplesOfTwenty) {

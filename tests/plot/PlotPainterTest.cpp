@@ -149,10 +149,8 @@ TEST_F(RealRun, WritesPictures) {
     for (PlotKind kind : plot::AllPlotKinds) {
         const QString name = QString::fromStdString(plot::PlotName(kind)) + ".png";
         EXPECT_TRUE(plot::RenderPlot(input(kind)).save(QDir(folder).filePath(name)));
-        plot::PlotInput large = input(kind);
-        large.labelsFollowBottom = true;
-        EXPECT_TRUE(
-            plot::RenderPlot(large, QSize(624, 384)).save(QDir(folder).filePath("large-" + name)));
+        EXPECT_TRUE(plot::RenderPlot(input(kind), QSize(624, 384))
+                        .save(QDir(folder).filePath("large-" + name)));
     }
     // Four slots overlaid: the run again, shifted down by 5 dB and scaled by 0.8 per slot.
     for (PlotKind kind : {PlotKind::SPL, PlotKind::Znorm}) {
@@ -211,6 +209,55 @@ TEST(PaintPlot, CurveEndsOnePointAboveFmaxEff) {
         EXPECT_EQ(imagePixel(image, {x, y}), qRgb(0, 0, 0)) << x;
     for (int x = endX + 2; x < W - 1; ++x)
         EXPECT_NE(imagePixel(image, {x, y}), qRgb(0, 0, 0)) << x;
+}
+
+// Pixels of the image's rectangle x0 … x1 × y0 … y1 that are neither white nor grid grey.
+int inkIn(const QImage& image, int x0, int x1, int y0, int y1) {
+    int ink = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const QRgb c = imagePixel(image, {x, y});
+            ink += c != qRgb(255, 255, 255) && c != qRgb(160, 160, 160);
+        }
+    return ink;
+}
+
+// A curve that ends early gets its note in the free top-right corner, on white that hides
+// the grid lines there; one that runs to the end of the axis gets none. A curve through the
+// note is drawn over it.
+TEST(PaintPlot, NoteWhereACurveEndsEarlyLiesUnderTheCurves) {
+    plot::PlotInput in = flatInput(PlotKind::SPL);
+    in.rows[0] = plottest::FlatRun(); // 80 dB, under the top corners
+    in.filled[0] = true;
+    in.curveEnd[0] = plot::CurveEnd::HornSegments;
+    const int topRightLeft = W / 2;
+    const int tenKilohertz = xOf(10000);
+
+    const QImage toTheEnd = plot::RenderPlot(in);
+    EXPECT_EQ(inkIn(toTheEnd, topRightLeft, W - 4, 3, 28), 0);
+    EXPECT_EQ(imagePixel(toTheEnd, {tenKilohertz, 10}), qRgb(160, 160, 160));
+
+    in.FmaxEff[0] = 1000;
+    const QImage early = plot::RenderPlot(in);
+    EXPECT_GT(inkIn(early, topRightLeft, W - 4, 3, 28), 100);
+    EXPECT_EQ(imagePixel(early, {tenKilohertz, 10}), qRgb(255, 255, 255));
+    EXPECT_EQ(inkIn(early, 1, W - 2, yOf(80) + 3, H - 2), 0); // nothing lower down
+
+    // A red line at 95 dB runs through the top corners, black at 5 dB through the bottom ones
+    // up to 1 kHz only: the note goes bottom right, where less of the curves lies, and the
+    // black line runs over it unbroken.
+    in.rows[0] = plottest::FlatRun();
+    for (double& v : in.rows[0].SPL)
+        v = 5;
+    in.rows[1] = plottest::FlatRun();
+    for (double& v : in.rows[1].SPL)
+        v = 95;
+    in.filled[1] = true;
+    const QImage crossed = plot::RenderPlot(in);
+    EXPECT_EQ(inkIn(crossed, topRightLeft, W - 4, yOf(95) + 2, 28), 0);
+    EXPECT_GT(inkIn(crossed, topRightLeft, W - 4, H - 28, yOf(5) - 2), 50);
+    for (int x = topRightLeft; x <= xOf(1000); ++x)
+        EXPECT_EQ(imagePixel(crossed, {x, yOf(5)}), qRgb(0, 0, 0)) << x;
 }
 
 TEST(PaintPlot, ImaginaryPartIsDashed) {

@@ -31,6 +31,8 @@ private slots:
     void drawingReadsAsTheTwoLadders();
     void pageFitsAndCanBeLookedAt();
     void fixedCellsNeverBecomeTheCurrentCell();
+    void positionNumbersStandClearOfTheCircuit();
+    void theElementBeingEditedShowsInSchematicAndGrid();
 };
 
 void CrossoverPageTest::clickOnPictureSelectsItsCell() {
@@ -188,6 +190,103 @@ void CrossoverPageTest::fixedCellsNeverBecomeTheCurrentCell() {
     QCOMPARE(grid->currentRow(), 2);
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus == grid || grid->isAncestorOf(focus));
+}
+
+// Every position number keeps clear of wires, junctions, terminals, pictures, drivers and the
+// other texts, at the least size of the drawing, at its size on the page and larger.
+void CrossoverPageTest::positionNumbersStandClearOfTheCircuit() {
+    StartedProgram program;
+    ui::CrossoverSchematic* schematic = showCrossoverPage(program);
+    const QSize least = ui::CrossoverLayout::minimumSize();
+    for (const QSize size : {least, schematic->size(), least + QSize(300, 200)}) {
+        const ui::CrossoverLayout layout(size);
+        std::vector<std::pair<QString, QRect>> obstacles;
+        for (const QLine& wire : layout.wires())
+            obstacles.emplace_back(
+                QStringLiteral("wire"),
+                QRect(QPoint(std::min(wire.x1(), wire.x2()), std::min(wire.y1(), wire.y2())),
+                      QPoint(std::max(wire.x1(), wire.x2()), std::max(wire.y1(), wire.y2()))));
+        for (const QPoint& at : layout.junctions())
+            obstacles.emplace_back(QStringLiteral("junction"),
+                                   QRect(at - QPoint(3, 3), QSize(7, 7)));
+        for (const QPoint& at : layout.terminals())
+            obstacles.emplace_back(QStringLiteral("terminal"),
+                                   QRect(at - QPoint(3, 3), QSize(7, 7)));
+        for (const ui::CrossoverPicture& p : layout.pictures())
+            obstacles.emplace_back(ui::CrossoverLayout::hint(p.position, p.row), p.rect);
+        for (int number : {1, 2})
+            obstacles.emplace_back(QStringLiteral("driver"), layout.driver(number));
+        for (const ui::CrossoverText& text : layout.texts())
+            obstacles.emplace_back(text.text, text.box);
+        for (const ui::CrossoverText& number : layout.texts()) {
+            if (!number.positionNumber)
+                continue;
+            QVERIFY2(QRect(QPoint(0, 0), size).contains(number.box), qPrintable(number.text));
+            for (const auto& [what, rect] : obstacles)
+                if (rect != number.box)
+                    QVERIFY2(!number.box.intersects(rect),
+                             qPrintable(QStringLiteral("%1 on %2 at %3x%4")
+                                            .arg(number.text, what)
+                                            .arg(size.width())
+                                            .arg(size.height())));
+        }
+    }
+}
+
+// A click on a picture puts the highlight on it and on the position number and row label of
+// its cell, whose editor opens; the highlight follows the current cell while the grid has the
+// focus and goes when the focus leaves the grid.
+void CrossoverPageTest::theElementBeingEditedShowsInSchematicAndGrid() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    ui::CrossoverSchematic* schematic = showCrossoverPage(program);
+    auto* grid = program.control<ui::StringGrid>("FWGrid");
+    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    const QColor face = grid->palette().color(QPalette::Button);
+    const QColor background = schematic->palette().color(QPalette::Window);
+    // A corner of a picture, where no element is drawn.
+    const auto cornerOf = [&](int position, int row) {
+        return schematic->grab().toImage().pixelColor(
+            schematic->layout().picture(position, row).rect.topLeft() + QPoint(1, 1));
+    };
+    const auto labelled = [&](int column, int row) {
+        QStringList marked;
+        for (int c = 1; c < grid->columnCount(); ++c)
+            if (grid->item(0, c)->background().color() == highlight)
+                marked << QStringLiteral("column %1").arg(c);
+        for (int r = 1; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0)->background().color() == highlight)
+                marked << QStringLiteral("row %1").arg(r);
+        QStringList expected;
+        if (column > 0)
+            expected << QStringLiteral("column %1").arg(column)
+                     << QStringLiteral("row %1").arg(row);
+        return marked == expected;
+    };
+    QCOMPARE(schematic->selected(), QPoint());
+    QVERIFY(labelled(0, 0));
+
+    QTest::mouseClick(schematic, Qt::LeftButton, {},
+                      schematic->layout().picture(8, 2).rect.center()); // C8
+    QCoreApplication::processEvents();
+    QCOMPARE(schematic->selected(), QPoint(8, 2));
+    QVERIFY(cornerOf(8, 2) != background);
+    QCOMPARE(cornerOf(8, 1), background);
+    QVERIFY(labelled(8, 2));
+
+    // The keys move the current cell: the highlight goes with it.
+    grid->setCurrentCell(3, 13);
+    QCoreApplication::processEvents();
+    QCOMPARE(schematic->selected(), QPoint(13, 3));
+    QVERIFY(labelled(13, 3));
+    QCOMPARE(cornerOf(8, 2), background);
+
+    program.edit("EditUe")->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(schematic->selected(), QPoint());
+    QVERIFY(labelled(0, 0));
+    QCOMPARE(grid->item(0, 13)->background().color(), face);
+    QCOMPARE(cornerOf(13, 3), background);
 }
 
 #include "CrossoverPageTest.moc"

@@ -77,6 +77,18 @@ bool near(unsigned rgb, QColor colour) {
            std::abs(static_cast<int>(rgb & 0xFF) - colour.blue()) <= ColourTolerance;
 }
 
+// The size the window gives its input pages.
+QSize pageSize(const StartedProgram& program, const char* page) {
+    auto* pages = program.main().findChild<QTabWidget*>("DE");
+    QWidget* widget = pages->findChild<QWidget*>(page);
+    const int active = pages->currentIndex();
+    pages->setCurrentWidget(widget);
+    QCoreApplication::processEvents();
+    const QSize size = widget->size();
+    pages->setCurrentIndex(active);
+    return size;
+}
+
 } // namespace
 
 class HtmlExportTest : public QObject {
@@ -85,7 +97,7 @@ private slots:
     void exportWritesThirteenPicturesAndThePage();
     void secondExportStartsInTheRememberedFolderAndShowsThePage();
     void cancelWritesNothing();
-    void pagePicturesHoldTheirRightColumn();
+    void pagePicturesShowTheWholePage();
     void picturesShowTheWindowsInWhite();
     void aPageThatCannotBeWrittenIsReportedWithoutTheQuestion();
     void aPictureThatCannotBeWrittenStopsBeforeThePage();
@@ -135,11 +147,11 @@ void HtmlExportTest::exportWritesThirteenPicturesAndThePage() {
     expected.sort();
     QCOMPARE(written, expected);
     const QSize param = program.windows().param->size();
+    const QSize pageAsShown = pageSize(program, "HornTab");
     for (const QString& file : PictureFiles) {
         const DecodedJpeg picture = decode(folder + "/" + file);
         const QSize size = file == "Param.jpg"        ? param
-                           : file == "TreiberTab.jpg" ? QSize(500, 340)
-                           : file.endsWith("Tab.jpg") ? QSize(530, 340)
+                           : file.endsWith("Tab.jpg") ? pageAsShown
                                                       : QSize(421, 260);
         QCOMPARE(QSize(picture.width, picture.height), size);
     }
@@ -196,39 +208,43 @@ void HtmlExportTest::secondExportStartsInTheRememberedFolderAndShowsThePage() {
                 .contains("<img alt=\"Skizze.jpg\" src=\"repor-Files/Skizze.jpg\"><br><br></div>"));
 }
 
-// The pages are wider on the screen than their pictures: the horn page is laid out at the
-// picture's width while it is taken, so the right frame of the position group is inside
-// the picture; the page has its size on the screen back afterwards.
-void HtmlExportTest::pagePicturesHoldTheirRightColumn() {
+// Each page's picture is the whole page as the window lays it out: the crossover page with
+// the last column and row of its grid, the horn page down to its lowest group; the page has
+// its size on the screen back afterwards.
+void HtmlExportTest::pagePicturesShowTheWholePage() {
     StartedProgram program;
     QVERIFY(program.active());
     auto* pages = program.main().findChild<QTabWidget*>("DE");
-    QWidget* horn = pages->findChild<QWidget*>("HornTab");
-    pages->setCurrentWidget(horn);
-    QCoreApplication::processEvents();
-    const QSize onScreen = horn->size();
-    QVERIFY(onScreen.width() > 530);
-    pages->setCurrentIndex(0);
-
     QTemporaryDir target;
     exportVia(program, target.path() + "/r.html", AnsweringBoxes::Answer::No);
-    const DecodedJpeg picture = decode(target.path() + "/r-Files/HornTab.jpg");
-    QCOMPARE(picture.width, 530);
-    // A frame line: a column in which every row of the lower half is darker than white.
-    const auto frameLineAt = [&](int x) {
-        for (int y = 200; y < 320; ++y)
-            if (near(picture.pixel(x, y), Qt::white))
-                return false;
-        return true;
-    };
-    bool frame = false;
-    for (int x = 500; x < picture.width && !frame; ++x)
-        frame = frameLineAt(x);
-    QVERIFY(frame);
 
-    pages->setCurrentWidget(horn);
-    QCoreApplication::processEvents();
-    QCOMPARE(horn->size(), onScreen);
+    struct Case {
+        const char* page;
+        const char* lowest; // the control whose bottom right corner must be in the picture
+    };
+    for (const Case& c : {Case{"FWTab", "FWGrid"}, Case{"HornTab", "GroupBox2"},
+                          Case{"TreiberTab", "EditLSInfo2"}}) {
+        QWidget* page = pages->findChild<QWidget*>(c.page);
+        pages->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        const QSize onScreen = page->size();
+        const auto* lowest = page->findChild<QWidget*>(c.lowest);
+        QVERIFY(lowest);
+        const QRect control(lowest->mapTo(page, QPoint(0, 0)), lowest->size());
+        pages->setCurrentIndex(3); // the picture is taken from another page
+
+        const DecodedJpeg picture =
+            decode(target.path() + "/r-Files/" + QString::fromLatin1(c.page) + ".jpg");
+        QCOMPARE(QSize(picture.width, picture.height), onScreen);
+        QVERIFY2(QRect(0, 0, picture.width, picture.height).contains(control), c.page);
+        // The control's right and bottom edges are drawn: darker than white there.
+        QVERIFY2(!near(picture.pixel(control.right(), control.center().y()), Qt::white), c.page);
+        QVERIFY2(!near(picture.pixel(control.center().x(), control.bottom()), Qt::white), c.page);
+
+        pages->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->size(), onScreen);
+    }
 }
 
 void HtmlExportTest::cancelWritesNothing() {
@@ -282,11 +298,11 @@ void HtmlExportTest::picturesShowTheWindowsInWhite() {
              QColor(Qt::white));
     QCOMPARE(param->palette(), paletteBefore);
 
-    // The pages: no button face left; the driver page 500 wide, the others 530.
+    // The pages: no button face left, each at its size on the screen.
     const QColor pageFace = program.main().palette().color(QPalette::Button);
     for (const char* file : {"TreiberTab.jpg", "HornTab.jpg", "FWTab.jpg", "AchsenTab.jpg"}) {
         const QImage picture = action.picture(file);
-        QCOMPARE(picture.size(), QSize(file == QLatin1String("TreiberTab.jpg") ? 500 : 530, 340));
+        QCOMPARE(picture.size(), pageSize(program, "HornTab"));
         int buttonFace = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)

@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +79,7 @@ private slots:
     void f9StartsARunFromEveryWindow();
     void refreshRedrawsTheSketchOfTheLastRun();
     void aFailedRunLeavesTheEarlierResultsAsTheyWere();
+    void infoFieldsShowTheirTextsWhole();
 };
 
 void MainWindowTest::tabGoesDownTheColumnOfDriverOne() {
@@ -634,6 +637,34 @@ void MainWindowTest::aFailedRunLeavesTheEarlierResultsAsTheyWere() {
     QCOMPARE(program.windows().skizze->bitmap(), sketch);
     for (ui::PlotWindow* window : program.windows().plotsInClosingOrder())
         QCOMPARE(plot::SlotsToDraw(window->plotInput()), std::vector<int>{0});
+}
+
+// A driver's name and a project's title fit their fields: the longest info texts of the
+// examples are shown whole.
+void MainWindowTest::infoFieldsShowTheirTextsWhole() {
+    StartedProgram program;
+    struct Field {
+        const char* name;
+        const char* page;
+        QString text;
+    };
+    const Field fields[] = {
+        {"EditLSInfo", "TreiberTab", "8 ohm 8-inch full range"},
+        {"EditLSInfo2", "TreiberTab", "8 ohm 8-inch full range"},
+        {"EditInfo", "HornTab", "Exponential front-loaded horn with a ported rear chamber"}};
+    auto* pages = program.main().findChild<QTabWidget*>("DE");
+    for (const auto& [name, page, text] : fields) {
+        QLineEdit* edit = program.edit(name);
+        pages->setCurrentWidget(program.main().binding().widget(page));
+        QCoreApplication::processEvents();
+        edit->setText(text);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        const QRect textArea =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(text) < textArea.width(),
+                 qPrintable(QStringLiteral("%1 is %2 wide").arg(name).arg(textArea.width())));
+    }
 }
 
 #include "MainWindowTest.moc"

@@ -10,12 +10,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "ColourSwatch.h"
+#include "CurveEndNote.h"
 #include "CurveGeometry.h"
 #include "NumberFormat.h"
 #include "ParamForm.h"
+#include "PlotGrid.h"
 #include "PlotLayout.h"
 #include "PlotMapping.h"
 #include "PlotPictures.h"
@@ -75,6 +78,41 @@ int curvePixels(const ui::PlotWindow* w, const QImage& picture) {
     return count;
 }
 
+// True when each value label of the window is centred on the horizontal grid line of its
+// value, both as a control and as painted: the ink in the label column lies within half a
+// label height of those lines, and near each of them.
+bool labelsOnGridLines(const ui::PlotWindow* w) {
+    const plot::PlotLayout layout = plot::LayoutPlotWindow(w->kind(), w->width(), w->height());
+    const int bands = plot::BandCount(w->kind());
+    std::vector<int> lines{layout.image.top};
+    for (int y : plot::ComputePlotGrid(layout.image.width, layout.image.height, 10, 20000, bands, 8)
+                     .horizontalYs)
+        lines.push_back(layout.image.top + y);
+    lines.push_back(layout.image.top + layout.image.height);
+    std::vector<int> labelled; // bottom to top
+    const int step = bands / (layout.valueLabelCount - 1);
+    for (int j = 0; j < layout.valueLabelCount; ++j)
+        labelled.push_back(lines[static_cast<size_t>(bands - j * step)]);
+
+    const std::vector<QLabel*>& labels = w->valueLabels();
+    for (size_t j = 0; j < labels.size(); ++j)
+        if (labels[j]->geometry().center().y() != labelled[j])
+            return false;
+    const QImage picture = w->picture();
+    std::vector<bool> inked(labelled.size(), false);
+    for (int y = 0; y < layout.strip.top; ++y)
+        for (int x = 0; x < layout.image.left - 2; ++x) {
+            if (qGray(picture.pixel(x, y)) > 128)
+                continue;
+            const auto near = std::find_if(labelled.begin(), labelled.end(),
+                                           [y](int line) { return std::abs(y - line) <= 6; });
+            if (near == labelled.end())
+                return false;
+            inked[static_cast<size_t>(near - labelled.begin())] = true;
+        }
+    return std::all_of(inked.begin(), inked.end(), [](bool b) { return b; });
+}
+
 // Resizes the window so that its outer size (with the window system's frame, which the
 // snapping counts as the window size) is `outer`.
 void resizeOuter(QWidget* w, QSize outer) {
@@ -106,8 +144,9 @@ private slots:
     void resizeSnapsAndRedrawsOnlyWhileRefreshIsEnabled();
     void deleteAllPlotsLeavesEmptyGridsThatResizingKeeps();
     void minimumSizesCountTheWindowFrame();
-    void labelsFollowTheBottomOnlyAfterResizesThatRedraw();
+    void valueLabelsStayOnTheirGridLinesAfterEveryResize();
     void commandLinePicturesAreTheWindowsOfAFreshRun();
+    void windowsSayWhereAndWhyACurveEndsEarly();
     void runOfOnePointDrawsNothingAndEmptiesTheBar();
 };
 
@@ -348,7 +387,6 @@ void PlotWindowsTest::resizeSnapsAndRedrawsOnlyWhileRefreshIsEnabled() {
     resizeOuter(zel, QSize(433, 247));
     QCOMPARE(zel->frameGeometry().size(), QSize(440, 240));
     QCOMPARE(program.state().AxisMax[7], 0.0);
-    QVERIFY(!zel->labelsFollowBottom());
     // The plot area follows all four edges.
     QCOMPARE(zel->findChild<QWidget*>("Image1")->geometry(),
              QRect(48, 10, zel->width() - 412 + 349, zel->height() - 233 + 175));
@@ -361,18 +399,9 @@ void PlotWindowsTest::resizeSnapsAndRedrawsOnlyWhileRefreshIsEnabled() {
     QCOMPARE(spl->frameGeometry().size(), QSize(440, 240));
     // The redraw read the axes tab as shown.
     QCOMPARE(labelTexts(spl).first(), QStringLiteral("40"));
-    QVERIFY(spl->labelsFollowBottom());
-    // The middle labels follow the bottom label B, H being the height of the plot area; both
-    // keep their distance from the bottom edge.
-    const int B = 179 + spl->height() - 233;
-    const int H = 175 + spl->height() - 233;
-    const std::vector<QLabel*>& labels = spl->valueLabels();
-    QCOMPARE(labels[0]->y(), B);
-    QCOMPARE(labels[1]->y(), static_cast<int>(std::trunc(B - 0.2 * H)));
-    QCOMPARE(labels[2]->y(), static_cast<int>(std::trunc(B - 0.4 * H)));
-    QCOMPARE(labels[3]->y(), static_cast<int>(std::trunc(B - 0.6 * H)));
-    QCOMPARE(labels[4]->y(), static_cast<int>(std::trunc(B - 0.8 * H)));
-    QCOMPARE(labels[5]->y(), B - H);
+    // The bottom label keeps its distance from the bottom edge, the others sit on their lines.
+    QCOMPARE(spl->valueLabels()[0]->y(), 179 + spl->height() - 233);
+    QVERIFY(labelsOnGridLines(spl));
     // The other windows were redrawn too, and the curve still lies on its points.
     QCOMPARE(labelTexts(program.windows().ausl).size(), 6);
     const QImage shown = spl->grab().toImage();
@@ -414,7 +443,6 @@ void PlotWindowsTest::deleteAllPlotsLeavesEmptyGridsThatResizingKeeps() {
     ui::PlotWindow* spl = program.windows().spl;
     resizeOuter(spl, QSize(433, 247));
     QCOMPARE(spl->frameGeometry().size(), QSize(440, 240));
-    QVERIFY(!spl->labelsFollowBottom());
     QCOMPARE(program.state().AxisMin, AxisMin);
     QCOMPARE(program.state().AxisMax, AxisMax);
     QCOMPARE(labelTexts(spl), labelsBefore[3]); // SPLForm is fourth in closing order
@@ -450,51 +478,32 @@ void PlotWindowsTest::minimumSizesCountTheWindowFrame() {
     }
 }
 
-// The middle value labels are placed after the bottom label by a resize that redraws; a
-// resize of the height while BtnRefresh is disabled leaves them to their anchors.
-void PlotWindowsTest::labelsFollowTheBottomOnlyAfterResizesThatRedraw() {
+// A resize redraws only while Refresh is enabled; before the first run and after "Delete all
+// plots" it does not, and the value labels still stay on the grid lines of their values.
+void PlotWindowsTest::valueLabelsStayOnTheirGridLinesAfterEveryResize() {
     StartedProgram program;
     QVERIFY(program.active());
     ui::PlotWindow* spl = program.windows().spl;
-    const auto tops = [&] {
-        std::vector<int> y;
-        for (const QLabel* label : spl->valueLabels())
-            y.push_back(label->y());
-        return y;
+    ui::PlotWindow* phia = program.windows().phia;
+    phia->showNormal();
+    const QSize outerSizes[] = {{433, 347}, {513, 447}, {413, 667}, {313, 207}};
+    const auto resizeBoth = [&](const char* when) {
+        for (QSize outer : outerSizes)
+            for (ui::PlotWindow* w : {spl, phia}) {
+                resizeOuter(w, outer);
+                QVERIFY2(labelsOnGridLines(w), qPrintable(QStringLiteral("%1 %2x%3 %4")
+                                                              .arg(w->objectName())
+                                                              .arg(w->width())
+                                                              .arg(w->height())
+                                                              .arg(when)));
+            }
     };
-    const auto layoutTops = [&](bool follow) {
-        const plot::PlotLayout layout =
-            plot::LayoutPlotWindow(PlotKind::SPL, spl->width(), spl->height(), follow);
-        std::vector<int> y;
-        for (int j = 0; j < layout.valueLabelCount; ++j)
-            y.push_back(layout.valueLabels[static_cast<size_t>(j)].top);
-        return y;
-    };
+    resizeBoth("before the first run");
     program.pressF9();
-    resizeOuter(spl, QSize(433, 347));
-    QVERIFY(spl->labelsFollowBottom());
-    const std::vector<int> following = tops();
-    QCOMPARE(following, layoutTops(true));
-    QVERIFY(following != layoutTops(false)); // the two rules differ at this height
-
+    resizeBoth("after a run");
     program.control<QAbstractButton>("BtnClear")->click();
-    // A change of the width alone leaves the labels where they are.
-    resizeOuter(spl, QSize(513, 347));
-    QCOMPARE(spl->frameGeometry().size(), QSize(520, 340));
-    QVERIFY(spl->labelsFollowBottom());
-    QCOMPARE(tops(), following);
-    // A change of the height without a redraw: the labels go by their anchors.
-    resizeOuter(spl, QSize(513, 447));
-    QCOMPARE(spl->frameGeometry().size(), QSize(520, 440));
-    QVERIFY(!spl->labelsFollowBottom());
-    QCOMPARE(tops(), layoutTops(false));
-    QVERIFY(!spl->plotInput().labelsFollowBottom); // the pictures place them so too
-
-    // After the next run a resize places them after the bottom label again.
-    program.pressF9();
-    resizeOuter(spl, QSize(433, 247));
-    QVERIFY(spl->labelsFollowBottom());
-    QCOMPARE(tops(), layoutTops(true));
+    QVERIFY(!program.control<QAbstractButton>("BtnRefresh")->isEnabled());
+    resizeBoth("after Delete all plots");
 }
 
 // velmora-sim run --pictures draws what a fresh program shows after one Start.
@@ -515,6 +524,35 @@ void PlotWindowsTest::commandLinePicturesAreTheWindowsOfAFreshRun() {
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
                  w->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// The default 1.2 m horn is solved up to 10·c/L ≈ 2.83 kHz: every window says so while the
+// axis goes on to 20 kHz, and none once the axis ends below that.
+void PlotWindowsTest::windowsSayWhereAndWhyACurveEndsEarly() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    program.pressF9();
+    const QStringList expected = {"simulated up to 2.83 kHz:",
+                                  "above, the horn's segments are too long"};
+    const auto noteOf = [](const ui::PlotWindow* w) {
+        QStringList lines;
+        for (const plot::NoteLine& line : plot::CurveEndNote(w->plotInput()))
+            lines << QString::fromStdString(plot::NoteText(line));
+        return lines;
+    };
+    for (ui::PlotWindow* w : plotWindows(program))
+        QCOMPARE(noteOf(w), expected);
+
+    // A horn twice as long, in the red slot: both limits, one reason.
+    program.type("Editl1", "2.4");
+    program.pressF9();
+    QCOMPARE(noteOf(program.windows().spl),
+             (QStringList{"simulated up to 2.83 kHz, 1.41 kHz:", expected[1]}));
+
+    setAxisRow(program, 7, "10", "1000", false);
+    program.control<QPushButton>("BtnRefresh")->click();
+    for (ui::PlotWindow* w : plotWindows(program))
+        QVERIFY2(noteOf(w).isEmpty(), qPrintable(w->objectName()));
 }
 
 // A 40 m horn on a manual range of 100 … 1000 Hz: FmaxEff = 10·c/L ≈ 85 Hz lies below the
