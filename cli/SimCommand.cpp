@@ -98,11 +98,20 @@ bool readableProject(const std::string& path, std::ostream& err) {
     return true;
 }
 
-// Opening a project: driver 1, then everything else, then the input check.
-model::CheckResult openProject(const std::string& path, model::FormState& state) {
+// The form of the program just started: the start-up values after the check the program runs
+// when it starts. That check names the distance hints after the horn type, and the messages of
+// the next check quote them.
+model::FormState startedForm() {
+    model::FormState state;
+    model::CheckVariables(state);
+    return state;
+}
+
+// Loads a project into the program's form: driver 1, then everything else. The hints stay as
+// the previous check left them.
+void loadProject(const std::string& path, model::FormState& state) {
     files::ProjectFile::LoadDriver1Values(path, state);
     files::ProjectFile::LoadOtherValues(path, state);
-    return model::CheckVariables(state);
 }
 
 std::string escapeLineBreaks(const std::string& text) {
@@ -298,17 +307,15 @@ void printResponses(const engine::SimulationResult& result, bool driver2Present,
     }
 }
 
-// Loads the project (or the start-up values when `project` is empty), applies --set, runs
-// the check and the run into the current slot of `program`, as the main window does.
-// Returns the exit status; `result` and `state` hold the outcome.
+// Loads the project into `state`, the program's form (the start-up values stay when `project`
+// is empty), applies --set, runs the check and the run into the current slot of `program`, as
+// the main window does. Returns the exit status; `result` and `state` hold the outcome.
 int simulateOnce(const RunRequest& r, const std::string& project,
                  const std::vector<std::pair<std::string, std::string>>& sets,
                  model::FormState& state, engine::SimulationResult& result,
                  model::MainWindowState& program, std::ostream& err) {
-    if (!project.empty()) {
-        files::ProjectFile::LoadDriver1Values(project, state);
-        files::ProjectFile::LoadOtherValues(project, state);
-    }
+    if (!project.empty())
+        loadProject(project, state);
     for (const auto& [name, value] : sets) {
         if (!applySet(state, name, value, err))
             return ExitBadArguments;
@@ -488,6 +495,7 @@ int writeHtml(const RunRequest& r, std::ostream& err) {
 // the tables, the response rows, the pictures and the HTML export as asked.
 int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
     model::MainWindowState program;
+    program.form = startedForm();
     model::FormState state;
     engine::SimulationResult result;
     const std::vector<std::string> projects =
@@ -495,7 +503,8 @@ int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
     std::optional<PlotWindows> shown;
     SketchShown sketch;
     for (const std::string& project : projects) {
-        state = model::FormState();
+        // Each project is opened into the program's form as the previous run left it.
+        state = program.form;
         const int status = simulateOnce(r, project, r.sets, state, result, program, err);
         if (status != ExitSuccess)
             return status;
@@ -532,7 +541,7 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
         const std::string value = engine::FormatGeneral(r.sweepValues[k]);
         auto sets = r.sets;
         sets.emplace_back(r.sweepControl, value);
-        model::FormState state;
+        model::FormState state = startedForm();
         engine::SimulationResult result;
         model::MainWindowState program;
         const int status = simulateOnce(r, project, sets, state, result, program, err);
@@ -586,8 +595,9 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (!readableProject(args[0], err))
         return ExitBadArguments;
-    model::FormState state;
-    const model::CheckResult check = openProject(args[0], state);
+    model::FormState state = startedForm();
+    loadProject(args[0], state);
+    const model::CheckResult check = model::CheckVariables(state);
     for (const auto& [name, value] : model::FormFields::List(state))
         out << name << "=" << escapeLineBreaks(value) << "\n";
     for (const model::CheckMessage& m : check.messages)

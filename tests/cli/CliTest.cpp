@@ -110,6 +110,47 @@ TEST_F(CliTest, CheckPrintsEveryControlThenMessagesThenValidity) {
     EXPECT_EQ(o.out.substr(o.out.size() - 14), "InputsValid=1\n");
 }
 
+// The lines of `text` that start with `prefix`, in order.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+// A zero distance is reported with the distance hint that the check before named after its
+// horn type. As in the program, a project is checked after the start-up check of the
+// front-loaded start-up form, and in a row after the check of the project before it.
+TEST_F(CliTest, MessagesQuoteTheHintsOfTheCheckBefore) {
+    const std::string front = project("front.vmx", {{"Abstand=1", "Abstand=0"}}).string();
+    const std::string rear =
+        project("rear.vmx", {{"Abstand=1", "Abstand=0"}, {"Typ=1", "Typ=2"}}).string();
+    const std::string afterFront = "Input Distance mic -> hornmouth not allowed!";
+    const std::string afterRear = "Input Distance mic -> cone 1 not allowed!";
+    const std::string out = " --out " + (m_dir / "out").string();
+    const struct {
+        std::string args;
+        bool toStdout; // check lists them as Message=…; run prints them on stderr
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"check " + front, true, {"Message=" + afterFront}},
+        {"check " + rear, true, {"Message=" + afterFront}},
+        {"run " + rear + out, false, {afterFront}},
+        {"run " + rear + " " + rear + " " + front + out, false, {afterFront, afterRear, afterRear}},
+        {"run " + rear + " --sweep Editl1=1:1.2:2" + out, false, {afterFront, afterFront}},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = sim(c.args);
+        ASSERT_EQ(o.status, 0) << c.args << "\n" << o.err;
+        EXPECT_EQ(c.toStdout ? linesStartingWith(o.out, "Message=")
+                             : linesStartingWith(o.err, "Input"),
+                  c.messages)
+            << c.args;
+    }
+}
+
 TEST_F(CliTest, RunWritesTablesWithBackupAndReport) {
     const fs::path p = project("p.vmx", {});
     const fs::path out = m_dir / "out";
