@@ -67,8 +67,9 @@ const char* const UsageText =
     "      --set Control=value     change an input after loading, before the check (repeatable;\n"
     "                              names as 'check' prints them, e.g. Editl1=1.5, CBKontur=2)\n"
     "      --sweep Control=start:stop:count   run once per value (linear steps; prefix the\n"
-    "                              range with log: for logarithmic ones); each run goes to\n"
-    "                              DIR/NN_Control=value/, all response lines to DIR/sweep.txt\n"
+    "                              range with log: for logarithmic ones); run N goes to\n"
+    "                              DIR/N_Control=value/, N padded with zeros to the width of\n"
+    "                              the count (001 to 100), all response lines to DIR/sweep.txt\n"
     "      --format tsv|csv|json   also print the response rows on stdout (--out optional)\n"
     "      --solver fast|reference the sparse solver (default) or the dense reference\n"
     "  velmora-sim check PROJECT.vmx\n"
@@ -552,9 +553,10 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
             worst = std::max(worst, status);
             continue;
         }
-        const std::string index = (k + 1 < 10 ? "0" : "") + std::to_string(k + 1);
         const std::string folder =
-            (std::filesystem::path(r.out) / (index + "_" + r.sweepControl + "=" + value)).string();
+            (std::filesystem::path(r.out) /
+             SweepFolderName(k + 1, r.sweepValues.size(), r.sweepControl, value))
+                .string();
         if (!writeRunFiles(folder, result, err))
             return ExitBadArguments;
         for (int i = 0; i < result.pointCount; ++i)

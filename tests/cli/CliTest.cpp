@@ -251,7 +251,7 @@ TEST_F(CliTest, SweepWritesOneTablePerValueEqualToSeparateRuns) {
             sim("run " + p.string() + " --set Editl1=" + values[k] + " --out " + single.string())
                 .status,
             0);
-        const fs::path folder = sweep / ("0" + std::to_string(k + 1) + "_Editl1=" + values[k]);
+        const fs::path folder = sweep / (std::to_string(k + 1) + "_Editl1=" + values[k]);
         const std::string data = readFile(single / "data.txt");
         EXPECT_EQ(readFile(folder / "data.txt"), data) << values[k];
         // The combined table: the value, then each response line of that run.
@@ -266,6 +266,40 @@ TEST_F(CliTest, SweepWritesOneTablePerValueEqualToSeparateRuns) {
     EXPECT_EQ(table.substr(table.find("\r\n") + 2), combined);
     EXPECT_EQ(sim("run --sweep Editl1=log:0:1:3 --out " + sweep.string()).status, 2);
     EXPECT_EQ(sim("run --sweep Editl1=1:2 --out " + sweep.string()).status, 2);
+}
+
+// The run folders of a sweep, numbered to the width of the count, sort in the order of the
+// runs: 1 … 9, 01 … 10, 001 … 100.
+TEST_F(CliTest, SweepFoldersSortInTheOrderOfTheRuns) {
+    const struct {
+        int count;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {9, "1_Editl1=1", "9_Editl1=2"},
+        {10, "01_Editl1=1", "10_Editl1=2"},
+        {100, "001_Editl1=1", "100_Editl1=2"},
+    };
+    for (const auto& c : cases) {
+        const fs::path sweep = m_dir / ("sweep" + std::to_string(c.count));
+        ASSERT_EQ(
+            sim("run --sweep Editl1=1:2:" + std::to_string(c.count) + " --out " + sweep.string())
+                .status,
+            0);
+        std::vector<std::string> folders;
+        for (const auto& entry : fs::directory_iterator(sweep))
+            if (entry.is_directory())
+                folders.push_back(entry.path().filename().string());
+        std::sort(folders.begin(), folders.end());
+        ASSERT_EQ(folders.size(), static_cast<size_t>(c.count));
+        EXPECT_EQ(folders.front(), c.first);
+        EXPECT_EQ(folders.back(), c.last);
+        // In name order the lengths grow step by step: the runs are in their order.
+        std::vector<double> lengths;
+        for (const std::string& folder : folders)
+            lengths.push_back(std::stod(folder.substr(folder.find('=') + 1)));
+        EXPECT_TRUE(std::is_sorted(lengths.begin(), lengths.end())) << c.count;
+    }
 }
 
 TEST_F(CliTest, FormatPrintsTheResponseRows) {
