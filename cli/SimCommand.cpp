@@ -52,7 +52,7 @@ const char* const UsageText =
     "      Up to four projects are run in a row into the colour slots 0, 1, 2, 3 (black,\n"
     "      red, green, blue), as four runs in a row in a fresh program; the tables, the report\n"
     "      and --format are those of the last run. A project that the check or the run\n"
-    "      refuses stops the command before anything is written.\n"
+    "      refuses, or whose run fails, stops the command before anything is written.\n"
     "      --pictures DIR          write the seven plot windows after the runs as PNG files\n"
     "                              of 412 x 233 pixels: SPL.png, Zel.png, Ausl.png,\n"
     "                              SPLmax.png, Pmax.png, Znorm.png, Phia.png (the curves of\n"
@@ -80,7 +80,9 @@ const char* const UsageText =
     "  velmora-sim --help\n"
     "Exit status: 0 success; 2 bad arguments or a path that cannot be read or written;\n"
     "3 the input check refused the project (its messages are printed on stderr);\n"
-    "4 the run refused its inputs (a value that would divide by zero).\n";
+    "4 the run refused its inputs (a value that would divide by zero) or failed (a simulation\n"
+    "range that starts above the upper limit of the horn gives too few frequency points);\n"
+    "nothing is written then.\n";
 
 namespace {
 
@@ -334,6 +336,11 @@ int simulateOnce(const RunRequest& r, const std::string& project,
     result = program.simulate(r.options);
     for (const engine::Notice& n : result.notices)
         err << (n.caption.empty() ? "" : n.caption + ": ") << escapeLineBreaks(n.text) << "\n";
+    if (result.failed) {
+        err << "velmora-sim: the run of " << (project.empty() ? "the inputs" : project)
+            << " failed; nothing is written\n";
+        return ExitRefused;
+    }
     return result.refused ? ExitRefused : ExitSuccess;
 }
 

@@ -197,6 +197,34 @@ TEST_F(CliTest, RunRefusingADivisionByZeroGivesStatus4AndNoTables) {
     EXPECT_FALSE(fs::exists(m_dir / "out" / "data.txt"));
 }
 
+// A port tuned to 1 Hz is so long that the automatic range ends after its first point: the
+// run fails with status 4, says which inputs to change and leaves the last run's files as
+// they were; in a sweep that value gets no folder, and the other values are run.
+TEST_F(CliTest, RunOfTooFewFrequencyPointsFailsWithStatus4AndWritesNothing) {
+    const std::string p = project("p.vmx", {{"Abr=0", "Abr=40"}, {"fbr=0", "fbr=45"}}).string();
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(sim("run " + p + " --out " + out.string()).status, 0);
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const char* name : {"contour.txt", "data.txt", "report.txt"})
+        before.emplace_back(name, readFile(out / name));
+
+    const Outcome o = sim("run " + p + " --set Editfbr=1 --out " + out.string());
+    EXPECT_EQ(o.status, 4);
+    EXPECT_NE(o.err.find("Error: Too few frequency points\n"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("tuning (Editfbr)"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("Axes page"), std::string::npos) << o.err;
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(readFile(out / name), bytes) << name;
+    EXPECT_FALSE(fs::exists(out / "data.bak"));
+
+    const fs::path sweep = m_dir / "sweep";
+    const Outcome swept = sim("run " + p + " --sweep Editfbr=1:45:2 --out " + sweep.string());
+    EXPECT_EQ(swept.status, 4);
+    EXPECT_NE(swept.err.find("Editfbr=1 was not run"), std::string::npos) << swept.err;
+    EXPECT_FALSE(fs::exists(sweep / "1_Editfbr=1"));
+    EXPECT_EQ(readFile(sweep / "2_Editfbr=45" / "data.txt"), before[1].second);
+}
+
 TEST_F(CliTest, ManualSimulationRangeIsUsedOnTheFirstRun) {
     const fs::path p = project(
         "p.vmx", {{"auto 9=1", "auto 9=0"}, {"min 9=0", "min 9=100"}, {"max 9=0", "max 9=1000"}});
