@@ -46,9 +46,12 @@ const char* const UsageText =
     "Usage:\n"
     "  velmora-sim run [PROJECT.vmx ...] --out DIR [options]\n"
     "      Loads the project as opening it does, runs the input check and, when it passes,\n"
-    "      the simulation. Writes DIR/contour.txt and DIR/data.txt (the previous files are\n"
-    "      kept as .bak) and DIR/report.txt (the parameter report). Without a project the\n"
-    "      start-up values of the form are run. Notices are printed on stderr.\n"
+    "      the simulation. Writes DIR/contour.txt and DIR/data.txt (the previous complete\n"
+    "      files are kept as .bak) and DIR/report.txt (the parameter report) as one result:\n"
+    "      each is written beside its name and renamed into place when complete, and when\n"
+    "      one of them cannot be written, none is and the previous files stay as they were.\n"
+    "      Without a project the start-up values of the form are run. Notices are printed\n"
+    "      on stderr.\n"
     "      Up to four projects are run in a row into the colour slots 0, 1, 2, 3 (black,\n"
     "      red, green, blue), as four runs in a row in a fresh program; the tables, the report\n"
     "      and --format are those of the last run. A project that the check or the run\n"
@@ -73,12 +76,16 @@ const char* const UsageText =
     "      --format tsv|csv|json   also print the response rows on stdout (--out optional)\n"
     "      --solver fast|reference the sparse solver (default) or the dense reference\n"
     "  velmora-sim check PROJECT.vmx\n"
-    "      Prints every input control after load and check as Control=value lines, then one\n"
-    "      Message=text line per message of the check and InputsValid=1 or 0.\n"
+    "      Opens the project as the program does after it started (its start-up check, then\n"
+    "      load and check) and prints every input control as Control=value lines, then one\n"
+    "      Message=text line per message of the check and InputsValid=1 or 0. The messages\n"
+    "      quote the hints as the window does: the distance hints follow the horn type that\n"
+    "      the check before saw.\n"
     "  velmora-sim new FILE.vmx\n"
     "      Saves the start-up state of the form as a project.\n"
     "  velmora-sim --help\n"
-    "Exit status: 0 success; 2 bad arguments or a path that cannot be read or written;\n"
+    "Exit status: 0 success; 2 bad arguments or a path that cannot be read or written (the\n"
+    "path and the reason are printed);\n"
     "3 the input check refused the project (its messages are printed on stderr);\n"
     "4 the run refused its inputs (a value that would divide by zero) or failed (a simulation\n"
     "range that starts above the upper limit of the horn gives too few frequency points);\n"
@@ -236,31 +243,42 @@ bool applySet(model::FormState& state, const std::string& name, const std::strin
     return false;
 }
 
-// Writes contour.txt, data.txt (with .bak) and report.txt of one run into `folder`.
-bool writeRunFiles(const std::string& folder, const engine::SimulationResult& result,
-                   std::ostream& err) {
+// Prints an error text of one or more lines, each after the program's name.
+void printError(const std::string& text, std::ostream& err) {
+    size_t begin = 0;
+    while (begin < text.size()) {
+        const size_t end = std::min(text.find('\n', begin), text.size());
+        err << "velmora-sim: " << text.substr(begin, end - begin) << "\n";
+        begin = end + 1;
+    }
+}
+
+// Creates the output folder; false, with the reason on `err`, when it cannot be had.
+bool outputFolder(const std::string& folder, std::ostream& err) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec)) {
-        err << "velmora-sim: cannot use output folder " << folder << "\n";
+    if (std::error_code probe; std::filesystem::is_directory(folder, probe))
+        return true;
+    err << "velmora-sim: cannot use output folder " << folder << ": "
+        << (ec ? ec.message() : std::string("not a folder")) << "\n";
+    return false;
+}
+
+// Writes contour.txt, data.txt (with .bak) and report.txt of one run into `folder`, as one
+// result: all three are new, or the previous files are left as they were.
+bool writeRunFiles(const std::string& folder, const engine::SimulationResult& result,
+                   std::ostream& err) {
+    if (!outputFolder(folder, err))
         return false;
-    }
-    if (std::string error = engine::WriteRunTables(folder, result.contourTable, result.dataTable);
-        !error.empty()) {
-        err << "velmora-sim: " << error << "\n";
-        return false;
-    }
     std::string report;
     for (const std::string& line : result.memo1)
         report += line + "\r\n";
     for (const std::string& line : result.memo2)
         report += line + "\r\n";
-    const std::filesystem::path reportPath = std::filesystem::path(folder) / "report.txt";
-    std::ofstream file(reportPath, std::ios::binary);
-    file << engine::Utf8ToWindows1252(report);
-    file.close();
-    if (!file) {
-        err << "velmora-sim: could not write " << reportPath.string() << "\n";
+    if (std::string error = engine::WriteRunFiles(folder, result.contourTable, result.dataTable,
+                                                  engine::Utf8ToWindows1252(report));
+        !error.empty()) {
+        printError(error, err);
         return false;
     }
     return true;
@@ -574,12 +592,14 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
         if (!r.format.empty())
             printResponses(result, engine::HasDriver2(state.RGTreiber2), r.format, out);
     }
-    const std::filesystem::path combinedPath = std::filesystem::path(r.out) / "sweep.txt";
-    std::ofstream file(combinedPath, std::ios::binary);
-    file << combined;
-    file.close();
-    if (!file) {
-        err << "velmora-sim: could not write " << combinedPath.string() << "\n";
+    if (!outputFolder(r.out, err))
+        return ExitBadArguments;
+    engine::FileToWrite file;
+    file.path = (std::filesystem::path(r.out) / "sweep.txt").string();
+    file.bytes = combined;
+    if (std::string error = engine::DescribeWriteFailure(engine::WriteFilesSafely({file}));
+        !error.empty()) {
+        printError(error, err);
         return ExitBadArguments;
     }
     return worst;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,11 +46,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    Outcome sim(const std::string& args) {
+    // Runs velmora-sim with `args` in the shell, after the shell commands `before`.
+    Outcome sim(const std::string& args, const std::string& before = "") {
         const fs::path out = m_dir / "stdout.txt";
         const fs::path err = m_dir / "stderr.txt";
-        const std::string command =
-            std::string(VELMORA_SIM) + " " + args + " >" + out.string() + " 2>" + err.string();
+        const std::string command = before + std::string(VELMORA_SIM) + " " + args + " >" +
+                                    out.string() + " 2>" + err.string();
         const int raw = std::system(command.c_str());
         Outcome o;
         o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -165,6 +167,40 @@ TEST_F(CliTest, RunWritesTablesWithBackupAndReport) {
     EXPECT_FALSE(fs::exists(out / "data.bak"));
     ASSERT_EQ(sim("run " + p.string() + " --out " + out.string()).status, 0);
     EXPECT_EQ(readFile(out / "data.bak"), data);
+}
+
+// A run whose files cannot be written says which and why, exits with 2 and leaves the
+// previous run's files as they were: an output folder through a regular file, and a disk
+// that fills up (a file size limit, with SIGXFSZ ignored, makes a write fail as a full disk
+// does).
+TEST_F(CliTest, FilesThatCannotBeWrittenAreNamedWithTheReason) {
+    std::ofstream(m_dir / "file") << "x";
+    const fs::path through = m_dir / "file" / "out";
+    const Outcome blocked = sim("run --out " + through.string());
+    EXPECT_EQ(blocked.status, 2);
+    EXPECT_NE(blocked.err.find(through.string() + ": Not a directory"), std::string::npos)
+        << blocked.err;
+
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(sim("run --out " + out.string()).status, 0);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(out))
+        before[entry.path().filename().string()] = readFile(entry.path());
+    // 169 points of a short horn with a closed mouth: data.txt takes about 12 kB, more than
+    // the 8 blocks (of 512 or 1024 bytes) the limit allows; the contour and the report fit.
+    const Outcome full = sim("run --set 'OptionGrid[1,0]=170' --set Editl1=0.1 --set "
+                             "CBMundGeschl=1 --out " +
+                                 out.string(),
+                             "trap '' XFSZ; ulimit -f 8; ");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_NE(full.err.find("velmora-sim: Could not write " + (out / "data.txt").string() +
+                            ": File too large\n"),
+              std::string::npos)
+        << full.err;
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::directory_iterator(out))
+        after[entry.path().filename().string()] = readFile(entry.path());
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(CliTest, BothSolversWriteTheSameTables) {
