@@ -46,13 +46,16 @@ const char* const UsageText =
     "Usage:\n"
     "  velmora-sim run [PROJECT.vmx ...] --out DIR [options]\n"
     "      Loads the project as opening it does, runs the input check and, when it passes,\n"
-    "      the simulation. Writes DIR/contour.txt and DIR/data.txt (the previous files are\n"
-    "      kept as .bak) and DIR/report.txt (the parameter report). Without a project the\n"
-    "      start-up values of the form are run. Notices are printed on stderr.\n"
+    "      the simulation. Writes DIR/contour.txt and DIR/data.txt (the previous complete\n"
+    "      files are kept as .bak) and DIR/report.txt (the parameter report) as one result:\n"
+    "      each is written beside its name and renamed into place when complete, and when\n"
+    "      one of them cannot be written, none is and the previous files stay as they were.\n"
+    "      Without a project the start-up values of the form are run. Notices are printed\n"
+    "      on stderr.\n"
     "      Up to four projects are run in a row into the colour slots 0, 1, 2, 3 (black,\n"
     "      red, green, blue), as four runs in a row in a fresh program; the tables, the report\n"
     "      and --format are those of the last run. A project that the check or the run\n"
-    "      refuses stops the command before anything is written.\n"
+    "      refuses, or whose run fails, stops the command before anything is written.\n"
     "      --pictures DIR          write the seven plot windows after the runs as PNG files\n"
     "                              of 412 x 233 pixels: SPL.png, Zel.png, Ausl.png,\n"
     "                              SPLmax.png, Pmax.png, Znorm.png, Phia.png (the curves of\n"
@@ -67,19 +70,26 @@ const char* const UsageText =
     "      --set Control=value     change an input after loading, before the check (repeatable;\n"
     "                              names as 'check' prints them, e.g. Editl1=1.5, CBKontur=2)\n"
     "      --sweep Control=start:stop:count   run once per value (linear steps; prefix the\n"
-    "                              range with log: for logarithmic ones); each run goes to\n"
-    "                              DIR/NN_Control=value/, all response lines to DIR/sweep.txt\n"
+    "                              range with log: for logarithmic ones); run N goes to\n"
+    "                              DIR/N_Control=value/, N padded with zeros to the width of\n"
+    "                              the count (001 to 100), all response lines to DIR/sweep.txt\n"
     "      --format tsv|csv|json   also print the response rows on stdout (--out optional)\n"
     "      --solver fast|reference the sparse solver (default) or the dense reference\n"
     "  velmora-sim check PROJECT.vmx\n"
-    "      Prints every input control after load and check as Control=value lines, then one\n"
-    "      Message=text line per message of the check and InputsValid=1 or 0.\n"
+    "      Opens the project as the program does after it started (its start-up check, then\n"
+    "      load and check) and prints every input control as Control=value lines, then one\n"
+    "      Message=text line per message of the check and InputsValid=1 or 0. The messages\n"
+    "      quote the hints as the window does: the distance hints follow the horn type that\n"
+    "      the check before saw.\n"
     "  velmora-sim new FILE.vmx\n"
     "      Saves the start-up state of the form as a project.\n"
     "  velmora-sim --help\n"
-    "Exit status: 0 success; 2 bad arguments or a path that cannot be read or written;\n"
+    "Exit status: 0 success; 2 bad arguments or a path that cannot be read or written (the\n"
+    "path and the reason are printed);\n"
     "3 the input check refused the project (its messages are printed on stderr);\n"
-    "4 the run refused its inputs (a value that would divide by zero).\n";
+    "4 the run refused its inputs (a value that would divide by zero) or failed (a simulation\n"
+    "range that starts above the upper limit of the horn gives too few frequency points);\n"
+    "nothing is written then.\n";
 
 namespace {
 
@@ -98,11 +108,20 @@ bool readableProject(const std::string& path, std::ostream& err) {
     return true;
 }
 
-// Opening a project: driver 1, then everything else, then the input check.
-model::CheckResult openProject(const std::string& path, model::FormState& state) {
+// The form of the program just started: the start-up values after the check the program runs
+// when it starts. That check names the distance hints after the horn type, and the messages of
+// the next check quote them.
+model::FormState startedForm() {
+    model::FormState state;
+    model::CheckVariables(state);
+    return state;
+}
+
+// Loads a project into the program's form: driver 1, then everything else. The hints stay as
+// the previous check left them.
+void loadProject(const std::string& path, model::FormState& state) {
     files::ProjectFile::LoadDriver1Values(path, state);
     files::ProjectFile::LoadOtherValues(path, state);
-    return model::CheckVariables(state);
 }
 
 std::string escapeLineBreaks(const std::string& text) {
@@ -224,31 +243,42 @@ bool applySet(model::FormState& state, const std::string& name, const std::strin
     return false;
 }
 
-// Writes contour.txt, data.txt (with .bak) and report.txt of one run into `folder`.
-bool writeRunFiles(const std::string& folder, const engine::SimulationResult& result,
-                   std::ostream& err) {
+// Prints an error text of one or more lines, each after the program's name.
+void printError(const std::string& text, std::ostream& err) {
+    size_t begin = 0;
+    while (begin < text.size()) {
+        const size_t end = std::min(text.find('\n', begin), text.size());
+        err << "velmora-sim: " << text.substr(begin, end - begin) << "\n";
+        begin = end + 1;
+    }
+}
+
+// Creates the output folder; false, with the reason on `err`, when it cannot be had.
+bool outputFolder(const std::string& folder, std::ostream& err) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec)) {
-        err << "velmora-sim: cannot use output folder " << folder << "\n";
+    if (std::error_code probe; std::filesystem::is_directory(folder, probe))
+        return true;
+    err << "velmora-sim: cannot use output folder " << folder << ": "
+        << (ec ? ec.message() : std::string("not a folder")) << "\n";
+    return false;
+}
+
+// Writes contour.txt, data.txt (with .bak) and report.txt of one run into `folder`, as one
+// result: all three are new, or the previous files are left as they were.
+bool writeRunFiles(const std::string& folder, const engine::SimulationResult& result,
+                   std::ostream& err) {
+    if (!outputFolder(folder, err))
         return false;
-    }
-    if (std::string error = engine::WriteRunTables(folder, result.contourTable, result.dataTable);
-        !error.empty()) {
-        err << "velmora-sim: " << error << "\n";
-        return false;
-    }
     std::string report;
     for (const std::string& line : result.memo1)
         report += line + "\r\n";
     for (const std::string& line : result.memo2)
         report += line + "\r\n";
-    const std::filesystem::path reportPath = std::filesystem::path(folder) / "report.txt";
-    std::ofstream file(reportPath, std::ios::binary);
-    file << engine::Utf8ToWindows1252(report);
-    file.close();
-    if (!file) {
-        err << "velmora-sim: could not write " << reportPath.string() << "\n";
+    if (std::string error = engine::WriteRunFiles(folder, result.contourTable, result.dataTable,
+                                                  engine::Utf8ToWindows1252(report));
+        !error.empty()) {
+        printError(error, err);
         return false;
     }
     return true;
@@ -298,17 +328,15 @@ void printResponses(const engine::SimulationResult& result, bool driver2Present,
     }
 }
 
-// Loads the project (or the start-up values when `project` is empty), applies --set, runs
-// the check and the run into the current slot of `program`, as the main window does.
-// Returns the exit status; `result` and `state` hold the outcome.
+// Loads the project into `state`, the program's form (the start-up values stay when `project`
+// is empty), applies --set, runs the check and the run into the current slot of `program`, as
+// the main window does. Returns the exit status; `result` and `state` hold the outcome.
 int simulateOnce(const RunRequest& r, const std::string& project,
                  const std::vector<std::pair<std::string, std::string>>& sets,
                  model::FormState& state, engine::SimulationResult& result,
                  model::MainWindowState& program, std::ostream& err) {
-    if (!project.empty()) {
-        files::ProjectFile::LoadDriver1Values(project, state);
-        files::ProjectFile::LoadOtherValues(project, state);
-    }
+    if (!project.empty())
+        loadProject(project, state);
     for (const auto& [name, value] : sets) {
         if (!applySet(state, name, value, err))
             return ExitBadArguments;
@@ -326,6 +354,11 @@ int simulateOnce(const RunRequest& r, const std::string& project,
     result = program.simulate(r.options);
     for (const engine::Notice& n : result.notices)
         err << (n.caption.empty() ? "" : n.caption + ": ") << escapeLineBreaks(n.text) << "\n";
+    if (result.failed) {
+        err << "velmora-sim: the run of " << (project.empty() ? "the inputs" : project)
+            << " failed; nothing is written\n";
+        return ExitRefused;
+    }
     return result.refused ? ExitRefused : ExitSuccess;
 }
 
@@ -488,6 +521,7 @@ int writeHtml(const RunRequest& r, std::ostream& err) {
 // the tables, the response rows, the pictures and the HTML export as asked.
 int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
     model::MainWindowState program;
+    program.form = startedForm();
     model::FormState state;
     engine::SimulationResult result;
     const std::vector<std::string> projects =
@@ -495,7 +529,8 @@ int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
     std::optional<PlotWindows> shown;
     SketchShown sketch;
     for (const std::string& project : projects) {
-        state = model::FormState();
+        // Each project is opened into the program's form as the previous run left it.
+        state = program.form;
         const int status = simulateOnce(r, project, r.sets, state, result, program, err);
         if (status != ExitSuccess)
             return status;
@@ -532,7 +567,7 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
         const std::string value = engine::FormatGeneral(r.sweepValues[k]);
         auto sets = r.sets;
         sets.emplace_back(r.sweepControl, value);
-        model::FormState state;
+        model::FormState state = startedForm();
         engine::SimulationResult result;
         model::MainWindowState program;
         const int status = simulateOnce(r, project, sets, state, result, program, err);
@@ -543,9 +578,10 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
             worst = std::max(worst, status);
             continue;
         }
-        const std::string index = (k + 1 < 10 ? "0" : "") + std::to_string(k + 1);
         const std::string folder =
-            (std::filesystem::path(r.out) / (index + "_" + r.sweepControl + "=" + value)).string();
+            (std::filesystem::path(r.out) /
+             SweepFolderName(k + 1, r.sweepValues.size(), r.sweepControl, value))
+                .string();
         if (!writeRunFiles(folder, result, err))
             return ExitBadArguments;
         for (int i = 0; i < result.pointCount; ++i)
@@ -556,12 +592,14 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
         if (!r.format.empty())
             printResponses(result, engine::HasDriver2(state.RGTreiber2), r.format, out);
     }
-    const std::filesystem::path combinedPath = std::filesystem::path(r.out) / "sweep.txt";
-    std::ofstream file(combinedPath, std::ios::binary);
-    file << combined;
-    file.close();
-    if (!file) {
-        err << "velmora-sim: could not write " << combinedPath.string() << "\n";
+    if (!outputFolder(r.out, err))
+        return ExitBadArguments;
+    engine::FileToWrite file;
+    file.path = (std::filesystem::path(r.out) / "sweep.txt").string();
+    file.bytes = combined;
+    if (std::string error = engine::DescribeWriteFailure(engine::WriteFilesSafely({file}));
+        !error.empty()) {
+        printError(error, err);
         return ExitBadArguments;
     }
     return worst;
@@ -586,8 +624,9 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (!readableProject(args[0], err))
         return ExitBadArguments;
-    model::FormState state;
-    const model::CheckResult check = openProject(args[0], state);
+    model::FormState state = startedForm();
+    loadProject(args[0], state);
+    const model::CheckResult check = model::CheckVariables(state);
     for (const auto& [name, value] : model::FormFields::List(state))
         out << name << "=" << escapeLineBreaks(value) << "\n";
     for (const model::CheckMessage& m : check.messages)

@@ -12,7 +12,7 @@ enum ExitStatus {
     ExitSuccess = 0,
     ExitBadArguments = 2,  // bad arguments or a path that cannot be read or written
     ExitInvalidInputs = 3, // the input check cleared InputsValid
-    ExitRefused = 4,       // the run refused its inputs
+    ExitRefused = 4,       // the run refused its inputs or failed (too few frequency points)
 };
 
 extern const char* const UsageText;

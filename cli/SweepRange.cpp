@@ -159,4 +159,13 @@ bool ParseSweepRange(const std::string& range, std::vector<double>& values, std:
     return true;
 }
 
+std::string SweepFolderName(std::size_t number, std::size_t count, const std::string& control,
+                            const std::string& value) {
+    std::string digits = std::to_string(number);
+    const std::size_t width = std::to_string(count).size();
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), '0');
+    return digits + "_" + control + "=" + value;
+}
+
 } // namespace cli

@@ -48,28 +48,47 @@ std::string driverRefusal(const DriverInput& d, const char* which) {
     return "";
 }
 
-// Frequency limit of the slot: fmax lowered by every limit of the openings and lengths.
-double effectiveMaximum(const SimulationInput& in, const Enclosure& en, double fmax) {
+// Frequency limit of the slot: fmax lowered by every limit of the openings and lengths, and
+// the inputs that set the lowest of them (null while fmax itself is the limit).
+struct UpperLimit {
+    double f;
+    const char* setBy;
+};
+
+UpperLimit effectiveMaximum(const SimulationInput& in, const Enclosure& en, double fmax) {
     const double c = SoundSpeed;
-    double limit = fmax;
-    auto lower = [&](double value) {
-        if (value < limit)
-            limit = value;
+    UpperLimit limit{fmax, nullptr};
+    auto lower = [&](double value, const char* setBy) {
+        if (value < limit.f)
+            limit = {value, setBy};
     };
     if (!in.mouthClosed)
-        lower(25 * c / (2 * ModelPi * std::sqrt(in.AM / ModelPi)));
+        lower(25 * c / (2 * ModelPi * std::sqrt(in.AM / ModelPi)),
+              "the size of the horn mouth (EditH, EditB)");
     if (in.CBET)
-        lower(25 * c / (2 * ModelPi * en.rET));
-    lower(10 * c / in.L);
+        lower(25 * c / (2 * ModelPi * en.rET), "the area of the extra tunnel (EditAET)");
+    lower(10 * c / in.L, "the horn length (Editl1)");
     if (in.hornType == HornType::FrontLoaded && en.LBR > 0)
-        lower(10 * c / en.LBR);
+        lower(10 * c / en.LBR,
+              "the length of the bass-reflex port, which follows from its tuning (Editfbr) and "
+              "its area (EditAbr)");
     if (in.CBET && en.LET > 0)
-        lower(0.2 * c / en.LET);
+        lower(0.2 * c / en.LET, "the length of the extra tunnel (EditLET)");
     if (en.LVK != 0)
-        lower(10 * c / en.LVK);
+        lower(10 * c / en.LVK, "the length of the front chamber (EditLvk)");
     if (en.LRK != 0)
-        lower(10 * c / en.LRK);
+        lower(10 * c / en.LRK, "the length of the rear chamber (EditLrk)");
     return limit;
+}
+
+// Why a run stopped after its first point: the range starts above the slot's limit.
+std::string tooFewPointsReason(const SimulationResult& result, const char* setBy) {
+    const std::string limit = FormatPicture(result.FmaxEff, "0.##") + " Hz";
+    return "The simulation range starts at " + FormatGeneral(result.fmin) +
+           " Hz, above the upper limit of " + limit + " set by " +
+           (setBy ? setBy : "the simulation range") +
+           ". Change it, or start the simulation range below " + limit +
+           " (Axes page, Simulation Frequency range).";
 }
 
 // Replaces a value that is not a finite number by 0; true when it did.
@@ -146,15 +165,18 @@ std::string prepareRun(const SimulationInput& in, SimulationResult& result) {
     return "";
 }
 
-// The frequency range and the slot's upper limit. Returns the reason the run cannot go on, or
-// "".
-std::string setFrequencyRange(const SimulationInput& in, SimulationResult& result) {
+// The frequency range and the slot's upper limit, and what set the limit. Returns the reason
+// the run cannot go on, or "".
+std::string setFrequencyRange(const SimulationInput& in, SimulationResult& result,
+                              const char*& limitSetBy) {
     result.rangeForcedAutomatic = !in.autoFrequencyRange && !(in.rangeMin < in.rangeMax);
     const bool automatic = in.autoFrequencyRange || result.rangeForcedAutomatic;
     result.fmin = automatic ? 10 : in.rangeMin;
     result.fmax = automatic ? 20000 : in.rangeMax;
     const int NF = in.FrequencyPoints - 1;
-    result.FmaxEff = effectiveMaximum(in, result.enclosure, result.fmax);
+    const UpperLimit limit = effectiveMaximum(in, result.enclosure, result.fmax);
+    result.FmaxEff = limit.f;
+    limitSetBy = limit.setBy;
     // The point after fmax is still computed: its frequency must be a number too.
     if (!std::isfinite(std::pow(result.fmax / result.fmin, (NF + 1.0) / NF) * result.fmin))
         return "Simulation not started: the simulation frequency range is too wide; enter a "
@@ -316,7 +338,8 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
         return refused(reason);
     if (std::string reason = prepareRun(in, result); !reason.empty())
         return refused(reason);
-    if (std::string reason = setFrequencyRange(in, result); !reason.empty())
+    const char* limitSetBy = nullptr;
+    if (std::string reason = setFrequencyRange(in, result, limitSetBy); !reason.empty())
         return refused(reason);
 
     if (options.buildTables) {
@@ -336,7 +359,9 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
                                                 std::to_string(counts.invalidPoints) +
                                                 " frequency point(s) and are set to 0."});
     if (result.pointCount < 2) {
+        result.failed = true;
         result.notices.push_back({"Error", "Too few frequency points"});
+        result.notices.push_back({"Error", tooFewPointsReason(result, limitSetBy)});
         reportProgress(options, 0);
     }
     return result;

@@ -31,6 +31,12 @@ struct SimulationResult {
     // Set when the inputs would divide by zero or give no number: nothing was computed,
     // `notices` holds the reason, and no table must be written.
     bool refused = false;
+    // Set when the run stopped after its first frequency point because the simulation range
+    // starts above FmaxEff: the run failed. The rows, the report and the tables hold that one
+    // point, as computed, but they are no result: no table must be written and nothing drawn.
+    // `notices` ends with {"Error", "Too few frequency points"} and an "Error" notice that
+    // names the inputs which set the limit and the range to change.
+    bool failed = false;
 
     DriverParameters drivers;
     Contour contour;

@@ -1,6 +1,7 @@
 // Private-profile ("INI") file of named sections with key=value lines, in Windows-1252 bytes.
 #include "IniFile.h"
 
+#include "SafeWrite.h"
 #include "Windows1252.h"
 
 #include <algorithm>
@@ -209,20 +210,6 @@ std::string systemError(int error) {
 
 std::string quotedName(const std::string& path) {
     return "\"" + path + "\"";
-}
-
-// Writes all bytes, going on after interrupted or partial writes.
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 } // namespace
@@ -484,43 +471,12 @@ std::string IniFile::save(const std::string& path) const {
             return failed + systemError(errno);
         }
 
-        const std::string bytes = content();
-        const fs::path folder = target.parent_path();
-        const std::string stem = target.filename().string();
-        std::string temporary;
-        int fd = -1;
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temporary = (folder / ("." + stem + ".tmp" + std::to_string(::getpid()) + "-" +
-                                   std::to_string(attempt)))
-                            .string();
-            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST)
-                return failed + systemError(errno);
-        }
-        if (fd < 0)
-            return failed + "no temporary file could be created";
-        if (exists) {
-            // Keep the old file's permissions and, where allowed, its owner.
-            (void)::fchmod(fd, old.st_mode & 07777);
-            (void)!::fchown(fd, old.st_uid, old.st_gid);
-        }
-        int writeError = 0;
-        if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-            writeError = errno;
-        if (::close(fd) != 0 && writeError == 0)
-            writeError = errno;
-        if (writeError == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-            writeError = errno;
-        if (writeError != 0) {
-            ::unlink(temporary.c_str());
-            return failed + systemError(writeError);
-        }
-        // Make the rename itself durable; a failure here does not undo the save.
-        const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
-        if (folderFd >= 0) {
-            (void)::fsync(folderFd);
-            ::close(folderFd);
-        }
+        engine::FileToWrite file;
+        file.path = target.string();
+        file.bytes = content();
+        const engine::WriteOutcome outcome = engine::WriteFilesSafely({file});
+        if (!outcome.failures.empty())
+            return failed + outcome.failures.front().reason;
         return {};
     } catch (const std::exception& e) {
         return failed + e.what();

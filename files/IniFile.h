@@ -56,10 +56,10 @@ public:
     // The bytes `save` writes: the lines read, changed as written, each ended by CR LF.
     std::string content() const;
 
-    // Writes `content()` to `path` atomically: a temporary file in the same folder is written
-    // and synced, then renamed over the old file. Returns "" on success, otherwise an error
-    // text naming the file; the old file is then untouched. A read-only file or a path that
-    // is not a regular file is not replaced. Never throws.
+    // Writes `content()` to `path` atomically (engine::WriteFilesSafely): a temporary file in
+    // the same folder is written and synced, then renamed over the old file. Returns "" on success,
+    // otherwise an error text naming the file; the old file is then untouched. A read-only file or
+    // a path that is not a regular file is not replaced. Never throws.
     std::string save(const std::string& path) const;
 
 private:

@@ -79,7 +79,7 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
 }
 
 bool MainWindowState::completed(const engine::SimulationResult& result) {
-    return !result.refused && result.pointCount >= 2;
+    return !result.refused && !result.failed;
 }
 
 void MainWindowState::advanceColourSlot() {

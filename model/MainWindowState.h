@@ -77,7 +77,8 @@ public:
     // arrays, sets InputsValid and clears ProjectSaved; then formChanged.
     const CheckResult& checkVariables();
 
-    // True when a run computed a response to draw: not refused, and at least two points.
+    // True when a run computed a response to draw: neither refused nor failed (too few
+    // frequency points).
     static bool completed(const engine::SimulationResult& result);
 
     // One run over `form` with the element arrays of the last check, into slot ColourSlot.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,11 +46,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    Outcome sim(const std::string& args) {
+    // Runs velmora-sim with `args` in the shell, after the shell commands `before`.
+    Outcome sim(const std::string& args, const std::string& before = "") {
         const fs::path out = m_dir / "stdout.txt";
         const fs::path err = m_dir / "stderr.txt";
-        const std::string command =
-            std::string(VELMORA_SIM) + " " + args + " >" + out.string() + " 2>" + err.string();
+        const std::string command = before + std::string(VELMORA_SIM) + " " + args + " >" +
+                                    out.string() + " 2>" + err.string();
         const int raw = std::system(command.c_str());
         Outcome o;
         o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -110,6 +112,47 @@ TEST_F(CliTest, CheckPrintsEveryControlThenMessagesThenValidity) {
     EXPECT_EQ(o.out.substr(o.out.size() - 14), "InputsValid=1\n");
 }
 
+// The lines of `text` that start with `prefix`, in order.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+// A zero distance is reported with the distance hint that the check before named after its
+// horn type. As in the program, a project is checked after the start-up check of the
+// front-loaded start-up form, and in a row after the check of the project before it.
+TEST_F(CliTest, MessagesQuoteTheHintsOfTheCheckBefore) {
+    const std::string front = project("front.vmx", {{"Abstand=1", "Abstand=0"}}).string();
+    const std::string rear =
+        project("rear.vmx", {{"Abstand=1", "Abstand=0"}, {"Typ=1", "Typ=2"}}).string();
+    const std::string afterFront = "Input Distance mic -> hornmouth not allowed!";
+    const std::string afterRear = "Input Distance mic -> cone 1 not allowed!";
+    const std::string out = " --out " + (m_dir / "out").string();
+    const struct {
+        std::string args;
+        bool toStdout; // check lists them as Message=…; run prints them on stderr
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"check " + front, true, {"Message=" + afterFront}},
+        {"check " + rear, true, {"Message=" + afterFront}},
+        {"run " + rear + out, false, {afterFront}},
+        {"run " + rear + " " + rear + " " + front + out, false, {afterFront, afterRear, afterRear}},
+        {"run " + rear + " --sweep Editl1=1:1.2:2" + out, false, {afterFront, afterFront}},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = sim(c.args);
+        ASSERT_EQ(o.status, 0) << c.args << "\n" << o.err;
+        EXPECT_EQ(c.toStdout ? linesStartingWith(o.out, "Message=")
+                             : linesStartingWith(o.err, "Input"),
+                  c.messages)
+            << c.args;
+    }
+}
+
 TEST_F(CliTest, RunWritesTablesWithBackupAndReport) {
     const fs::path p = project("p.vmx", {});
     const fs::path out = m_dir / "out";
@@ -124,6 +167,40 @@ TEST_F(CliTest, RunWritesTablesWithBackupAndReport) {
     EXPECT_FALSE(fs::exists(out / "data.bak"));
     ASSERT_EQ(sim("run " + p.string() + " --out " + out.string()).status, 0);
     EXPECT_EQ(readFile(out / "data.bak"), data);
+}
+
+// A run whose files cannot be written says which and why, exits with 2 and leaves the
+// previous run's files as they were: an output folder through a regular file, and a disk
+// that fills up (a file size limit, with SIGXFSZ ignored, makes a write fail as a full disk
+// does).
+TEST_F(CliTest, FilesThatCannotBeWrittenAreNamedWithTheReason) {
+    std::ofstream(m_dir / "file") << "x";
+    const fs::path through = m_dir / "file" / "out";
+    const Outcome blocked = sim("run --out " + through.string());
+    EXPECT_EQ(blocked.status, 2);
+    EXPECT_NE(blocked.err.find(through.string() + ": Not a directory"), std::string::npos)
+        << blocked.err;
+
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(sim("run --out " + out.string()).status, 0);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(out))
+        before[entry.path().filename().string()] = readFile(entry.path());
+    // 169 points of a short horn with a closed mouth: data.txt takes about 12 kB, more than
+    // the 8 blocks (of 512 or 1024 bytes) the limit allows; the contour and the report fit.
+    const Outcome full = sim("run --set 'OptionGrid[1,0]=170' --set Editl1=0.1 --set "
+                             "CBMundGeschl=1 --out " +
+                                 out.string(),
+                             "trap '' XFSZ; ulimit -f 8; ");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_NE(full.err.find("velmora-sim: Could not write " + (out / "data.txt").string() +
+                            ": File too large\n"),
+              std::string::npos)
+        << full.err;
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::directory_iterator(out))
+        after[entry.path().filename().string()] = readFile(entry.path());
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(CliTest, BothSolversWriteTheSameTables) {
@@ -154,6 +231,34 @@ TEST_F(CliTest, RunRefusingADivisionByZeroGivesStatus4AndNoTables) {
     EXPECT_EQ(o.status, 4);
     EXPECT_NE(o.err.find("Qes"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_dir / "out" / "data.txt"));
+}
+
+// A port tuned to 1 Hz is so long that the automatic range ends after its first point: the
+// run fails with status 4, says which inputs to change and leaves the last run's files as
+// they were; in a sweep that value gets no folder, and the other values are run.
+TEST_F(CliTest, RunOfTooFewFrequencyPointsFailsWithStatus4AndWritesNothing) {
+    const std::string p = project("p.vmx", {{"Abr=0", "Abr=40"}, {"fbr=0", "fbr=45"}}).string();
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(sim("run " + p + " --out " + out.string()).status, 0);
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const char* name : {"contour.txt", "data.txt", "report.txt"})
+        before.emplace_back(name, readFile(out / name));
+
+    const Outcome o = sim("run " + p + " --set Editfbr=1 --out " + out.string());
+    EXPECT_EQ(o.status, 4);
+    EXPECT_NE(o.err.find("Error: Too few frequency points\n"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("tuning (Editfbr)"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("Axes page"), std::string::npos) << o.err;
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(readFile(out / name), bytes) << name;
+    EXPECT_FALSE(fs::exists(out / "data.bak"));
+
+    const fs::path sweep = m_dir / "sweep";
+    const Outcome swept = sim("run " + p + " --sweep Editfbr=1:45:2 --out " + sweep.string());
+    EXPECT_EQ(swept.status, 4);
+    EXPECT_NE(swept.err.find("Editfbr=1 was not run"), std::string::npos) << swept.err;
+    EXPECT_FALSE(fs::exists(sweep / "1_Editfbr=1"));
+    EXPECT_EQ(readFile(sweep / "2_Editfbr=45" / "data.txt"), before[1].second);
 }
 
 TEST_F(CliTest, ManualSimulationRangeIsUsedOnTheFirstRun) {
@@ -210,7 +315,7 @@ TEST_F(CliTest, SweepWritesOneTablePerValueEqualToSeparateRuns) {
             sim("run " + p.string() + " --set Editl1=" + values[k] + " --out " + single.string())
                 .status,
             0);
-        const fs::path folder = sweep / ("0" + std::to_string(k + 1) + "_Editl1=" + values[k]);
+        const fs::path folder = sweep / (std::to_string(k + 1) + "_Editl1=" + values[k]);
         const std::string data = readFile(single / "data.txt");
         EXPECT_EQ(readFile(folder / "data.txt"), data) << values[k];
         // The combined table: the value, then each response line of that run.
@@ -225,6 +330,40 @@ TEST_F(CliTest, SweepWritesOneTablePerValueEqualToSeparateRuns) {
     EXPECT_EQ(table.substr(table.find("\r\n") + 2), combined);
     EXPECT_EQ(sim("run --sweep Editl1=log:0:1:3 --out " + sweep.string()).status, 2);
     EXPECT_EQ(sim("run --sweep Editl1=1:2 --out " + sweep.string()).status, 2);
+}
+
+// The run folders of a sweep, numbered to the width of the count, sort in the order of the
+// runs: 1 … 9, 01 … 10, 001 … 100.
+TEST_F(CliTest, SweepFoldersSortInTheOrderOfTheRuns) {
+    const struct {
+        int count;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {9, "1_Editl1=1", "9_Editl1=2"},
+        {10, "01_Editl1=1", "10_Editl1=2"},
+        {100, "001_Editl1=1", "100_Editl1=2"},
+    };
+    for (const auto& c : cases) {
+        const fs::path sweep = m_dir / ("sweep" + std::to_string(c.count));
+        ASSERT_EQ(
+            sim("run --sweep Editl1=1:2:" + std::to_string(c.count) + " --out " + sweep.string())
+                .status,
+            0);
+        std::vector<std::string> folders;
+        for (const auto& entry : fs::directory_iterator(sweep))
+            if (entry.is_directory())
+                folders.push_back(entry.path().filename().string());
+        std::sort(folders.begin(), folders.end());
+        ASSERT_EQ(folders.size(), static_cast<size_t>(c.count));
+        EXPECT_EQ(folders.front(), c.first);
+        EXPECT_EQ(folders.back(), c.last);
+        // In name order the lengths grow step by step: the runs are in their order.
+        std::vector<double> lengths;
+        for (const std::string& folder : folders)
+            lengths.push_back(std::stod(folder.substr(folder.find('=') + 1)));
+        EXPECT_TRUE(std::is_sorted(lengths.begin(), lengths.end())) << c.count;
+    }
 }
 
 TEST_F(CliTest, FormatPrintsTheResponseRows) {

@@ -188,20 +188,36 @@ TEST(FrequencyGrid, TooFewPoints) {
     struct Case {
         const char* name;
         std::function<void(model::FormState&)> edit;
+        const char* reason; // the start of the notice that says what to change
+    };
+    // A port of 40 cm² tuned to 1 Hz in 20 l is about 580 m long.
+    const auto lowPort = [](model::FormState& s) {
+        s.EditAbr = "40";
+        s.Editfbr = "1";
     };
     const Case cases[] = {
         // 10·c/L = 8.5 Hz, below the first frequency of 10 Hz.
-        {"long horn", [](model::FormState& s) { s.Editl1 = "400"; }},
+        {"long horn", [](model::FormState& s) { s.Editl1 = "400"; },
+         "The simulation range starts at 10 Hz, above the upper limit of 8.49 Hz set by the "
+         "horn length (Editl1)."},
         // The 1.2 m horn limits to 2830 Hz, below a range starting at 5 kHz.
-        {"range above the limit", [](model::FormState& s) { setRange(s, "5000", "20000"); }},
-        // A mouth of 2 m radius (100 cm × 1257 cm): 25·c/(2π·rM) = 676 Hz.
+        {"range above the limit", [](model::FormState& s) { setRange(s, "5000", "20000"); },
+         "The simulation range starts at 5000 Hz, above the upper limit of 2829.66 Hz set by "
+         "the horn length (Editl1)."},
+        // A mouth of 2 m radius (100 cm × 1257 cm): 25·c/(2π·rM) = 675 Hz.
         {"wide open mouth",
          [](model::FormState& s) {
              s.EditH = "100";
              s.EditB = "1257";
              s.Editl1 = "0.1";
              setRange(s, "1000", "20000");
-         }},
+         },
+         "The simulation range starts at 1000 Hz, above the upper limit of 675.44 Hz set by the "
+         "size of the horn mouth (EditH, EditB)."},
+        {"port tuned low", lowPort,
+         "The simulation range starts at 10 Hz, above the upper limit of 5.81 Hz set by the "
+         "length of the bass-reflex port, which follows from its tuning (Editfbr) and its area "
+         "(EditAbr)."},
     };
     for (const Case& c : cases) {
         std::vector<int> progress;
@@ -209,15 +225,20 @@ TEST(FrequencyGrid, TooFewPoints) {
         options.progress = [&](int value) { progress.push_back(value); };
         const SimulationResult r = Simulate(FormInput(c.edit), {}, options);
         ASSERT_FALSE(r.refused) << c.name;
+        EXPECT_TRUE(r.failed) << c.name;
         EXPECT_EQ(r.pointCount, 1) << c.name;
-        ASSERT_FALSE(r.notices.empty()) << c.name;
-        EXPECT_EQ(r.notices.back(), (engine::Notice{"Error", "Too few frequency points"}))
-            << c.name;
+        ASSERT_GE(r.notices.size(), 2u) << c.name;
+        const auto last = r.notices.end() - 2;
+        EXPECT_EQ(last[0], (engine::Notice{"Error", "Too few frequency points"})) << c.name;
+        EXPECT_EQ(last[1].caption, "Error");
+        EXPECT_EQ(last[1].text.rfind(c.reason, 0), 0u) << c.name << ": " << last[1].text;
+        EXPECT_NE(last[1].text.find("Axes page"), std::string::npos) << c.name;
         ASSERT_FALSE(progress.empty());
         EXPECT_EQ(progress.back(), 0) << c.name;
-        // The one point is still computed and written.
+        // The one point is still computed.
         EXPECT_EQ(lineCount(r.dataTable), 3) << c.name;
     }
+    EXPECT_FALSE(Simulate(FormInput()).failed);
 }
 
 struct RefusalCase {

@@ -1,4 +1,4 @@
-// Golden files of the contour list and the response table, and the .bak rule of the writers.
+// Golden files of the contour list and the response table.
 //
 // The reference tables lie in tests/engine/data/<case>.contour.txt and <case>.data.txt. After
 // an intended change of the results, regenerate them by running the test with the variable
@@ -11,9 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,13 +18,15 @@
 #include "ModelConstants.h"
 #include "NumberFormat.h"
 #include "Simulation.h"
-#include "TableFiles.h"
+#include "TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using enginetest::FormInput;
+using enginetest::ReadBytes;
 using enginetest::SetCrossover;
+using enginetest::WriteBytes;
 
 struct GoldenCase {
     const char* name;
@@ -122,16 +121,6 @@ std::vector<GoldenCase> goldenCases() {
     };
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 bool updating() {
     const char* flag = std::getenv("VELMORA_UPDATE_GOLDEN");
     return flag != nullptr && std::string(flag) == "1";
@@ -199,77 +188,19 @@ TEST_P(GoldenTables, ContourAndDataTables) {
     const fs::path dataFile = folder / (std::string(c.name) + ".data.txt");
     if (updating()) {
         fs::create_directories(folder);
-        writeBytes(contourFile, r.contourTable);
-        writeBytes(dataFile, r.dataTable);
+        WriteBytes(contourFile, r.contourTable);
+        WriteBytes(dataFile, r.dataTable);
         GTEST_SKIP() << "golden files written: " << contourFile << ", " << dataFile;
     }
     ASSERT_TRUE(fs::exists(contourFile)) << contourFile << " (set VELMORA_UPDATE_GOLDEN=1)";
     ASSERT_TRUE(fs::exists(dataFile)) << dataFile << " (set VELMORA_UPDATE_GOLDEN=1)";
-    EXPECT_EQ(r.contourTable, readBytes(contourFile)) << c.name;
-    EXPECT_EQ(r.dataTable, readBytes(dataFile)) << c.name;
+    EXPECT_EQ(r.contourTable, ReadBytes(contourFile)) << c.name;
+    EXPECT_EQ(r.dataTable, ReadBytes(dataFile)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenTables, ::testing::ValuesIn(goldenCases()),
                          [](const ::testing::TestParamInfo<GoldenCase>& p) {
                              return std::string(p.param.name);
                          });
-
-// A fresh folder under the system's temporary folder, removed again at the end.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : m_path(fs::temp_directory_path() /
-                 ("velmora-enginetest-" + name + "-" + std::to_string(std::random_device()()))) {
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-TEST(TableFiles, TwoWritesKeepTheFirstAsBak) {
-    TempFolder dir("bak");
-    const std::string folder = dir.path().string();
-    EXPECT_EQ(engine::WriteTableWithBackup(folder, "contour", "first\r\n"), "");
-    EXPECT_EQ(readBytes(dir.path() / "contour.txt"), "first\r\n");
-    EXPECT_FALSE(fs::exists(dir.path() / "contour.bak"));
-    EXPECT_EQ(engine::WriteTableWithBackup(folder, "contour", "second\r\n\xB2"), "");
-    EXPECT_EQ(readBytes(dir.path() / "contour.txt"), "second\r\n\xB2"); // bytes as given
-    EXPECT_EQ(readBytes(dir.path() / "contour.bak"), "first\r\n");
-    EXPECT_EQ(engine::WriteTableWithBackup(folder, "contour", "third"), "");
-    EXPECT_EQ(readBytes(dir.path() / "contour.bak"), "second\r\n\xB2");
-    EXPECT_EQ(readBytes(dir.path() / "contour.txt"), "third");
-}
-
-TEST(TableFiles, RunTablesWrittenWithTheirBackups) {
-    TempFolder dir("run");
-    const engine::SimulationResult first = engine::Simulate(FormInput());
-    const engine::SimulationResult second = engine::Simulate(
-        FormInput([](model::FormState& s) { s.CBKontur = engine::HornProfile::Exponential; }));
-    const std::string folder = dir.path().string();
-    EXPECT_EQ(engine::WriteRunTables(folder, first.contourTable, first.dataTable), "");
-    EXPECT_EQ(engine::WriteRunTables(folder, second.contourTable, second.dataTable), "");
-    EXPECT_EQ(readBytes(dir.path() / "contour.txt"), second.contourTable);
-    EXPECT_EQ(readBytes(dir.path() / "data.txt"), second.dataTable);
-    EXPECT_EQ(readBytes(dir.path() / "contour.bak"), first.contourTable);
-    EXPECT_EQ(readBytes(dir.path() / "data.bak"), first.dataTable);
-}
-
-TEST(TableFiles, MissingFolderIsReported) {
-    TempFolder dir("missing");
-    const std::string folder = (dir.path() / "no" / "such").string();
-    const std::string reason = engine::WriteRunTables(folder, "a", "b");
-    EXPECT_NE(reason.find("contour.txt"), std::string::npos) << reason;
-    EXPECT_NE(reason.find("data.txt"), std::string::npos) << reason;
-    EXPECT_FALSE(fs::exists(folder));
-}
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace files {
 namespace {
@@ -332,6 +334,26 @@ TEST_F(IniFileOnDisk, SaveFailuresNameTheFileAndLeaveItIntact) {
     error = ini.save(readOnly);
     EXPECT_NE(error.find(readOnly), std::string::npos) << error;
     EXPECT_EQ(readBytes(readOnly), "[S]\r\nK=old\r\n");
+}
+
+// A save that was killed leaves its temporary file beside the project; the next save of the
+// project removes it, but not the temporary file of a process that is still running.
+TEST_F(IniFileOnDisk, SaveRemovesTheTemporaryFilesOfEndedProcesses) {
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string leftover = folder.file(".p.ini.tmp" + std::to_string(ended) + "-0");
+    const std::string running = folder.file(".p.ini.tmp" + std::to_string(::getppid()) + "-0");
+    writeBytes(leftover, "[S]\r\nK=ha");
+    writeBytes(running, "[S]\r\n");
+    IniFile ini;
+    ini.writeString("S", "K", "1");
+    EXPECT_EQ(ini.save(folder.file("p.ini")), "");
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_EQ(readBytes(folder.file("p.ini")), "[S]\r\nK=1\r\n");
 }
 
 TEST_F(IniFileOnDisk, MediumFullDuringSaveLeavesOldFile) {

@@ -119,6 +119,7 @@ if [ "$mode" = record ]; then
     # expected/*/files/ holds the project-file test's recordings (files_tests); keep them.
     find "$expected" -mindepth 1 -path '*/files' -prune -o -type f -print0 | xargs -0 -r rm -f
     cp -r "$out"/. "$expected"/
+    find "$expected" -type d -empty -delete
     echo "golden: recorded $(find "$out" -type f | wc -l) files"
     exit 0
 fi

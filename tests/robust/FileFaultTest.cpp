@@ -299,8 +299,9 @@ TEST_F(FileFaults, UnwritableTableFolderNamesBothFiles) {
     EXPECT_EQ(readBytes(throughFile), "a regular file, not a folder\n");
 }
 
-// A full disk while the tables are written: the error names the files, and the previous
-// run's tables survive as .bak, as the backup rule promises.
+// A full disk while the tables are written: the error names the files and the reason, the
+// previous run's tables stay under their names and make no .bak, and the next run keeps them
+// as its backups: the last complete copy is never lost.
 TEST_F(FileFaults, DiskFullWhileWritingTablesKeepsThePreviousRun) {
     const fs::path folder = m_dir / "data";
     fs::create_directory(folder);
@@ -312,10 +313,37 @@ TEST_F(FileFaults, DiskFullWhileWritingTablesKeepsThePreviousRun) {
         FileSizeLimit limit(1024);
         error = engine::WriteRunTables(folder.string(), table, table);
     }
-    EXPECT_NE(error.find((folder / "contour.txt").string()), std::string::npos) << error;
-    EXPECT_NE(error.find((folder / "data.txt").string()), std::string::npos) << error;
+    for (const char* name : {"contour.txt", "data.txt"})
+        EXPECT_NE(error.find((folder / name).string() + ": File too large"), std::string::npos)
+            << error;
+    EXPECT_EQ(entries(folder), (std::set<std::string>{"contour.txt", "data.txt"}));
+    EXPECT_EQ(readBytes(folder / "contour.txt"), "old contour\r\n");
+    EXPECT_EQ(readBytes(folder / "data.txt"), "old data\r\n");
+
+    EXPECT_EQ(engine::WriteRunTables(folder.string(), "new\r\n", "new\r\n"), "");
     EXPECT_EQ(readBytes(folder / "contour.bak"), "old contour\r\n");
     EXPECT_EQ(readBytes(folder / "data.bak"), "old data\r\n");
+}
+
+// The files of a run are one result: a report too large for the disk leaves the previous
+// tables in place as well.
+TEST_F(FileFaults, DiskFullForTheReportKeepsThePreviousTables) {
+    const fs::path folder = m_dir / "out";
+    fs::create_directory(folder);
+    const std::set<std::string> names = {"contour.txt", "data.txt", "report.txt"};
+    for (const std::string& name : names)
+        writeBytes(folder / name, "old " + name + "\r\n");
+    std::string error;
+    {
+        FileSizeLimit limit(1024);
+        error = engine::WriteRunFiles(folder.string(), "new contour\r\n", "new data\r\n",
+                                      std::string(4096, 'r'));
+    }
+    EXPECT_NE(error.find((folder / "report.txt").string() + ": File too large"), std::string::npos)
+        << error;
+    EXPECT_EQ(entries(folder), names);
+    for (const std::string& name : names)
+        EXPECT_EQ(readBytes(folder / name), "old " + name + "\r\n");
 }
 
 TEST_F(FileFaults, CommandLineNamesAnOutputFolderItCannotUse) {

@@ -629,8 +629,10 @@ void MainWindowTest::aFailedRunLeavesTheEarlierResultsAsTheyWere() {
     }
     QVERIFY(program.boxes.shown.isEmpty());
     program.pressF9();
-    QCOMPARE(program.boxes.texts().size(), 1);
+    // The run says why and which inputs to change.
+    QCOMPARE(program.boxes.texts().size(), 2);
     QVERIFY(program.boxes.texts().front().startsWith("Too few frequency points"));
+    QVERIFY(program.boxes.texts().back().contains("(Editfbr)"));
     QCOMPARE(program.state().ColourSlot, 1);
     QVERIFY(!program.state().slotFilled(1));
     QCOMPARE(readData(), data);

@@ -92,9 +92,11 @@ void StartupTest::runsWithoutDataFolderSayOnceWhereTablesWereNotWritten() {
     program.pressF9();
     QCOMPARE(program.boxes.shown.size(), 2);
     QCOMPARE(program.boxes.shown[1].caption, QStringLiteral("Notice"));
-    QCOMPARE(program.boxes.shown[1].text, QStringLiteral("Could not write %1/contour.txt\n"
-                                                         "Could not write %1/data.txt")
-                                              .arg(blocked));
+    QCOMPARE(program.boxes.shown[1].text,
+             QStringLiteral("Could not write %1/contour.txt: Not a directory\n"
+                            "Could not write %1/data.txt: Not a directory\n"
+                            "Nothing was written; the previous files are as they were.")
+                 .arg(blocked));
     QVERIFY(program.state().slotFilled(0));
     QCOMPARE(program.state().ColourSlot, 1);
     QVERIFY(program.windows().param->memo1()->toPlainText().startsWith("Cms = "));
