@@ -129,8 +129,9 @@ TEST_F(CliTest, MessagesQuoteTheHintsOfTheCheckBefore) {
     const std::string front = project("front.vmx", {{"Abstand=1", "Abstand=0"}}).string();
     const std::string rear =
         project("rear.vmx", {{"Abstand=1", "Abstand=0"}, {"Typ=1", "Typ=2"}}).string();
-    const std::string afterFront = "Input Distance mic -> hornmouth not allowed!";
-    const std::string afterRear = "Input Distance mic -> cone 1 not allowed!";
+    const std::string range = " Enter a value from 0.01 to 1000 m.";
+    const std::string afterFront = "Input Distance mic -> hornmouth not allowed!" + range;
+    const std::string afterRear = "Input Distance mic -> cone 1 not allowed!" + range;
     const std::string out = " --out " + (m_dir / "out").string();
     const struct {
         std::string args;
