@@ -5,6 +5,7 @@
 
 #include "ModelConstants.h"
 #include "NumberFormat.h"
+#include "PhysicalModel.h"
 
 namespace engine {
 
@@ -34,8 +35,9 @@ DriverParameters DeriveDriverParameters(const SimulationInput& input) {
     p.a2 = std::sqrt(p.driver2.data.Sd / ModelPi);
 
     DriverModel* drivers[2] = {&p.driver1, &p.driver2};
+    const double kappa = AirOf(input).stiffness;
     for (DriverModel* d : drivers)
-        d->Cms = d->data.Vas / (AirStiffness * d->data.Sd * d->data.Sd);
+        d->Cms = d->data.Vas / (kappa * d->data.Sd * d->data.Sd);
     for (DriverModel* d : drivers)
         d->Mms = 1 / (4 * ModelPi * ModelPi * d->data.fs * d->data.fs * d->Cms);
     for (DriverModel* d : drivers)

@@ -5,6 +5,7 @@
 
 #include "ModelConstants.h"
 #include "NumberFormat.h"
+#include "PhysicalModel.h"
 
 namespace engine {
 
@@ -25,10 +26,11 @@ int clampBranchIndex(int i) {
 // The length of a tube of area A [m²] that tunes the volume V [m³] to f [Hz], less the end
 // correction 0.8·√(A/π/PF). A length below 0 (or no number) is replaced by √Sd·0.001, and
 // `negative` tells so.
-double tunedTubeLength(double A, double f, double V, double PF, double Sd, bool& negative) {
+double tunedTubeLength(double A, double f, double V, double PF, double Sd, const Air& air,
+                       bool& negative) {
     const double pi = ModelPi;
     const double length =
-        A * AirStiffness / (4 * pi * pi * f * f * AirDensity * V) - 0.8 * std::sqrt(A / pi / PF);
+        A * air.stiffness / (4 * pi * pi * f * f * air.density * V) - 0.8 * std::sqrt(A / pi / PF);
     negative = !(length >= 0);
     return negative ? std::sqrt(Sd) * 0.001 : length;
 }
@@ -55,8 +57,9 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
     const double Sd = drivers.driver1.data.Sd;
     const double Vas = drivers.driver1.data.Vas;
     const double pi = ModelPi;
-    const double rho = AirDensity;
-    const double kappa = AirStiffness;
+    const Air air = AirOf(in);
+    const double rho = air.density;
+    const double kappa = air.stiffness;
 
     DriverGridIndices(in, e.iT1, e.iT2);
 
@@ -73,7 +76,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
         } else {
             e.ABR = in.Abr;
             e.fBR = in.fbr;
-            e.LBR = tunedTubeLength(e.ABR, e.fBR, e.VRK, PF, Sd, e.LBRNegative);
+            e.LBR = tunedTubeLength(e.ABR, e.fBR, e.VRK, PF, Sd, air, e.LBRNegative);
             e.Vtot += e.ABR * e.LBR * 1000 / PF;
         }
     } else {
@@ -100,7 +103,7 @@ Enclosure DeriveEnclosure(const SimulationInput& in, const DriverParameters& dri
     if (e.absorberActive) {
         e.fAK = in.fAK;
         e.VAK = in.VAK;
-        e.LAT = tunedTubeLength(e.AAT, e.fAK, e.VAK, PF, Sd, e.LATNegative);
+        e.LAT = tunedTubeLength(e.AAT, e.fAK, e.VAK, PF, Sd, air, e.LATNegative);
         e.Vtot += (e.AAT * e.LAT + e.VAK) * 1000 / PF;
         e.reportLines.push_back(FormatReport(e.LAT * 100, "LAT = 0.# cm"));
     } else {

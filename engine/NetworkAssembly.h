@@ -151,11 +151,11 @@ template <class System>
 void FrontChamberEndAndHorn(System& s, const NetworkElements& e, const Branches& branches) {
     using namespace loop;
     if (e.iT1 == 0) {
-        Segment(s, FrontChamberLast, e.Zc_VK, e.Zs_VK, e.Zc_h[0]);
+        Segment(s, FrontChamberLast, e.Zc_VK, e.Zs_VKEnd, e.Zc_h[0]);
         HornSegments(s, e, HornFirst);
     } else {
         s.set(FrontChamberLast, FrontChamberLast - 1, -e.Zc_VK);
-        BranchLoop(s, e, branches, FrontChamberBranch, e.Zs_VK + e.Zc_VK);
+        BranchLoop(s, e, branches, FrontChamberBranch, e.Zs_VKEnd + e.Zc_VK);
         s.set(HornFirst, HornFirst, e.Zs_h[0] + e.Zc_h[0] + e.Zc_h[1]);
         s.set(HornFirst, HornFirst + 1, -e.Zc_h[1]);
         HornSegments(s, e, HornFirst + 1);
@@ -187,9 +187,9 @@ template <class System> void RearChamberAndPort(System& s, const NetworkElements
     s.set(RearChamberFirst, RearChamberFirst, e.Zs_RK + 2.0 * e.Zc_RK);
     s.set(RearChamberFirst, RearChamberFirst + 1, -e.Zc_RK);
     EqualSegments(s, RearChamberFirst + 1, RearChamberLast - 1, e.Zs_RK, e.Zc_RK);
-    Segment(s, RearChamberLast, e.Zc_RK, e.Zs_RK, e.Zc_BR);
+    Segment(s, RearChamberLast, e.Zc_RK, e.Zs_RKEnd, e.Zc_BR);
     EqualSegments(s, PortFirst, PortOpening - 1, e.Zs_BR, e.Zc_BR);
-    OpenEnd(s, PortOpening, e.Zr_BR, e.Zs_BR, e.Zc_BR);
+    OpenEnd(s, PortOpening, e.Zr_BR, e.Zs_BREnd, e.Zc_BR);
 }
 
 } // namespace stamp

@@ -21,6 +21,10 @@ struct NetworkElements {
     std::array<Complex, 100> Zs_h{};
     std::array<Complex, 100> Zc_h{};
     Complex Zs_VK, Zc_VK, Zs_RK, Zc_RK, Zs_BR, Zc_BR;
+    // Series impedance of the last loop of the front chamber, the rear chamber and the port:
+    // one segment's in the classic model; in the physical model, whose segments are symmetric
+    // sections, half of it plus half the first segment of the duct that follows.
+    Complex Zs_VKEnd, Zs_RKEnd, Zs_BREnd;
     Complex Zs_AT, Zc_AK, Zs_ET, Zc_RK2;
     Complex Zr_M, Zr_BR, Zr_ET, Zr_T2;
     // Attachment points and presence.

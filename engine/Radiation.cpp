@@ -15,8 +15,11 @@ Complex RadiationImpedance(double a, double A, double k, SeriesEvaluation evalua
 }
 
 double SpaceFactor(double a, double omega, Placement placement) {
+    return SpaceWeight(omega * a / SoundSpeed, placement);
+}
+
+double SpaceWeight(double ka, Placement placement) {
     if (placement == Placement::Free || placement == Placement::Floor) {
-        double ka = omega * a / SoundSpeed;
         double ka4 = std::pow(ka, 4.0);
         return 0.5 + 0.3 * ka4 / (ka4 + 1);
     }

@@ -20,6 +20,9 @@ Complex RadiationImpedance(double a, double A, double k,
 // 0.5 + 0.3·(ka)^4/((ka)^4 + 1), rising from 0.5 to 0.8; 1 for every other placement.
 double SpaceFactor(double a, double omega, Placement placement);
 
+// The same weight for the product ka of an opening's radius and the wave number.
+double SpaceWeight(double ka, Placement placement);
+
 // On-axis pressure [Pa] at distance r [m] of a piston of area A driven by the volume velocity
 // q, with weight w: sin((√(A/π + r²) − r)·k/2)·(−j·2ρcw)·q/A. No propagation phase.
 Complex PistonPressure(double w, Complex q, double A, double r, double k);

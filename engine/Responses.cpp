@@ -2,9 +2,11 @@
 #include "Responses.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "ModelConstants.h"
 #include "NumberFormat.h"
+#include "PhysicalModel.h"
 #include "Radiation.h"
 
 namespace engine {
@@ -26,13 +28,43 @@ double levelAtPower(double P, const DriverInput& d, int PF, double Ue2, double l
     return 10 * std::log10(P * d.Rdc * PF / Ue2) + level;
 }
 
+// The physical model's pressure: every source is a baffled piston at its own distance, with
+// its propagation phase, and the sources add as complex numbers with the classic model's
+// signs. `mouthArea` is the area at the mouth's contour point.
+Complex physicalPressure(const SimulationInput& in, const DriverParameters& drivers,
+                         const Enclosure& en, double mouthArea, double k, const Air& air,
+                         const std::array<Complex, loop::Count>& x) {
+    using namespace loop;
+    auto source = [&](double A, Complex q, double r) {
+        const double a = std::sqrt(A / std::numbers::pi);
+        return BaffledPistonPressure(SpaceWeight(k * a, in.placement), q, A, r, k, air);
+    };
+    const double Abst = en.Abst;
+    const bool rearLoaded = in.hornType == HornType::RearLoaded;
+    // The horn mouth and the port: the one that is the reference sits at Abst, the other is dL
+    // further away, and the port's pressure counts against the mouth's.
+    const double rMouth = rearLoaded ? Abst + in.dL : Abst;
+    const double rPort = rearLoaded ? Abst : Abst + in.dL;
+    Complex p = source(mouthArea, x[Mouth], rMouth) - source(en.ABR, x[PortOpening], rPort);
+    if (rearLoaded)
+        p = -p;
+    const double sign = rearLoaded ? 1.0 : -1.0;
+    if (!in.CBRK2)
+        p += sign * source(drivers.driver2.data.Sd, x[Cone2], Abst + in.dL2);
+    if (in.CBET)
+        p -= sign * source(en.AET, x[ExtraTunnel], Abst + en.dLET);
+    return p;
+}
+
 } // namespace
 
 void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers,
                       const Enclosure& en, double mouthArea99, double omega,
                       const std::array<Complex, loop::Count>& x, int i, ResultRows& rows) {
     using namespace loop;
-    const double k = omega / SoundSpeed;
+    const bool physical = in.model == PhysicsModel::Physical;
+    const Air air = AirOf(in);
+    const double k = omega / air.soundSpeed;
     const int PF = in.PositionFactor;
     const double rM = std::sqrt(in.AM / ModelPi);
     const double wM = SpaceFactor(rM, omega, in.placement);
@@ -44,7 +76,9 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
     const double Abst = en.Abst;
 
     Complex p;
-    if (in.hornType == HornType::RearLoaded) {
+    if (physical) {
+        p = physicalPressure(in, drivers, en, mouthArea99, k, air, x);
+    } else if (in.hornType == HornType::RearLoaded) {
         p = PistonPressure(wBR, x[PortOpening], en.ABR, Abst, k) -
             PistonPressure(wM, x[Mouth], mouthArea99, Abst + in.dL, k);
         if (!in.CBRK2)
@@ -86,8 +120,9 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
             rows.SPLmax[i] = L2;
     }
 
-    const Complex numerator = (Sd * 50 * AirStiffness) * (x[Cone1] - x[FrontChamberFirst]);
-    const Complex denominator = Complex(0, omega * AirDensity * SoundSpeed * en.VVK) * x[Cone1];
+    const Complex numerator = (Sd * 50 * air.stiffness) * (x[Cone1] - x[FrontChamberFirst]);
+    const Complex denominator =
+        Complex(0, omega * air.density * air.soundSpeed * en.VVK) * x[Cone1];
     const Complex Z = Divide(numerator, denominator);
     rows.Zreal[i] = Z.real();
     rows.Zimag[i] = Z.imag();

@@ -226,7 +226,10 @@ SweepCounts sweep(const SimulationInput& in, const SimulationOptions& options,
     NetworkSolver solver(options.solver);
     const int NF = in.FrequencyPoints - 1;
     const double ratio = result.fmax / result.fmin;
-    const double mouthArea99 = result.contour.ContourArea[99];
+    // The classic model radiates the mouth with the area of its last segment, the physical
+    // one with the area at the mouth.
+    const double mouthArea99 =
+        result.contour.ContourArea[in.model == PhysicsModel::Physical ? 100 : 99];
     const bool driver2Present = HasDriver2(in.driver2Mode);
     int i = 0;
     for (;; ++i) {
