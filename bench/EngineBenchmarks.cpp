@@ -148,6 +148,15 @@ void BM_RunFast(benchmark::State& state) {
 }
 BENCHMARK(BM_RunFast)->Unit(benchmark::kMillisecond);
 
+// The same project in the physical model: exact radiation, symmetric sections and phase.
+void BM_RunFastPhysical(benchmark::State& state) {
+    engine::SimulationInput in = defaultInput();
+    in.model = engine::PhysicsModel::Physical;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::Simulate(in, {}, {engine::SolverKind::Fast, false, {}}));
+}
+BENCHMARK(BM_RunFastPhysical)->Unit(benchmark::kMillisecond);
+
 void BM_RunWithTables(benchmark::State& state) {
     const engine::SimulationInput in = defaultInput();
     const std::string folder =

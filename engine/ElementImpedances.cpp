@@ -39,6 +39,25 @@ double tubeRadius(double A, int PF) {
     return std::sqrt(A / PF / std::numbers::pi);
 }
 
+// The factors that make a symmetric section of a uniform tube of length dx exact at wave
+// number k: its two half-masses become j·Z0·tan(k·dx/2) (the mass reactance times
+// tan(θ/2)/(θ/2), θ = k·dx) and its volume −j·Z0/sin(k·dx) (the volume's impedance times
+// θ/sin θ). Both are 1 for θ → 0; the model stays below θ ≈ 0.63, far from sin θ = 0.
+struct SectionFactors {
+    double mass = 1, volume = 1;
+};
+
+SectionFactors sectionFactors(double theta) {
+    if (!(theta > 1e-6))
+        return {};
+    return {std::tan(theta / 2) / (theta / 2), theta / std::sin(theta)};
+}
+
+// A series impedance with its reactance scaled by the section's mass factor.
+Complex scaledMass(double R, double X, const SectionFactors& s) {
+    return {R, X * s.mass};
+}
+
 // The physical model: the air of the run, exact piston radiation, the cone's mass without its
 // air load, symmetric sections for every segment and inner end corrections of the tubes.
 void physicalElements(const SimulationInput& in, const DriverParameters& drivers,
@@ -70,9 +89,11 @@ void physicalElements(const SimulationInput& in, const DriverParameters& drivers
 
     // Horn segment n between contour points n and n+1 as a frustum (radius linear in x): mass
     // ρ·dx/√(An·An+1) and volume dx·(An + √(An·An+1) + An+1)/3, both exact for a conical
-    // piece. Its mass is split in halves around its volume: loop n carries the second half of
-    // segment n and the first of segment n+1, the mouth loop the last half, and the throat's
-    // first half goes to the loop that feeds the throat.
+    // piece, scaled by the factors of an exact uniform section. Its mass is split in halves
+    // around its volume: loop n carries the second half of segment n and the first of segment
+    // n+1, the mouth loop the last half, and the throat's first half goes to the loop that
+    // feeds the throat. A branch at point m joins at the volume of segment m, dx/2 further in.
+    const SectionFactors horn = sectionFactors(k * dx);
     std::array<Complex, 100> whole{};
     for (int n = 0; n < 100; ++n) {
         const double A0 = contour.ContourArea[n];
@@ -80,8 +101,8 @@ void physicalElements(const SimulationInput& in, const DriverParameters& drivers
         const double mean = std::sqrt(A0 * A1);
         const double xMid = contour.ContourX[n] + dx / 2;
         const double beta = in.beta1 + (in.beta2 - in.beta1) * xMid / L;
-        whole[n] = Complex(beta * dx / mean * omega / 628, rhoOmega * dx / mean);
-        e.Zc_h[n] = volume(dx * (A0 + mean + A1) / 3);
+        whole[n] = scaledMass(beta * dx / mean * omega / 628, rhoOmega * dx / mean, horn);
+        e.Zc_h[n] = horn.volume * volume(dx * (A0 + mean + A1) / 3);
     }
     for (int n = 0; n < 99; ++n)
         e.Zs_h[n] = 0.5 * (whole[n] + whole[n + 1]);
@@ -90,10 +111,12 @@ void physicalElements(const SimulationInput& in, const DriverParameters& drivers
     // Chambers as ducts of 50 symmetric sections: the first half-mass moves with the cone.
     const double RVK = in.betaVK * (en.LVK * en.LVK) / en.VVK * omega / 628;
     const double RRK = in.betaRK * (en.LRK * en.LRK) / en.VRK * omega / 628;
-    e.Zs_VK = Complex(0.02 * RVK, rhoOmega * 0.02 * (en.LVK * en.LVK) / en.VVK);
-    e.Zc_VK = volume(en.VVK / 50);
-    e.Zs_RK = Complex(0.02 * RRK, rhoOmega * (en.LRK * en.LRK) / (50 * en.VRK));
-    e.Zc_RK = volume(en.VRK / 50);
+    const SectionFactors front = sectionFactors(k * en.LVK / 50);
+    const SectionFactors rear = sectionFactors(k * en.LRK / 50);
+    e.Zs_VK = scaledMass(0.02 * RVK, rhoOmega * 0.02 * (en.LVK * en.LVK) / en.VVK, front);
+    e.Zc_VK = front.volume * volume(en.VVK / 50);
+    e.Zs_RK = scaledMass(0.02 * RRK, rhoOmega * (en.LRK * en.LRK) / (50 * en.VRK), rear);
+    e.Zc_RK = rear.volume * volume(en.VRK / 50);
     e.Zm1Acoustic += 0.5 * (e.Zs_VK + e.Zs_RK);
 
     // Tubes: the acoustic length is the built one plus the inner end correction 0.85·a of a
@@ -109,8 +132,9 @@ void physicalElements(const SimulationInput& in, const DriverParameters& drivers
     const double RBR = in.betaBR * en.LBR / en.ABR * omega / 628;
     const double RAT = in.betaAK * en.LAT / en.AAT * omega / 628;
     const double RET = in.betaET * en.LET / en.AET * omega / 628;
-    e.Zs_BR = Complex(0.02 * RBR, rhoOmega * LBR / (50 * en.ABR));
-    e.Zc_BR = volume(en.ABR * en.LBR / 50);
+    const SectionFactors port = sectionFactors(k * en.LBR / 50);
+    e.Zs_BR = scaledMass(0.02 * RBR, rhoOmega * LBR / (50 * en.ABR), port);
+    e.Zc_BR = port.volume * volume(en.ABR * en.LBR / 50);
     e.Zs_AT = Complex(RAT, rhoOmega * LAT / en.AAT);
     e.Zc_AK = volume(en.VAK);
     e.Zs_ET = Complex(RET, rhoOmega * LET / en.AET);
