@@ -43,6 +43,13 @@ enum class Placement : int {
     Corner = 4,
 };
 
+// The physics a run uses: the published method, or the physical model with exact radiation,
+// symmetric segments, the cone's own mass and sources added with their phase.
+enum class PhysicsModel : int {
+    Classic = 0,
+    Physical = 1,
+};
+
 // The item index of a choice, for files and widgets.
 template <typename Choice> constexpr int ItemIndex(Choice choice) {
     return static_cast<int>(choice);

@@ -50,6 +50,8 @@ struct SimulationInput {
     bool mouthClosed = false;                     // CBMundGeschl
     int ContourPoints = 51;
     int FrequencyPoints = 100;
+    PhysicsModel model = PhysicsModel::Classic;
+    double temperatureC = 20; // air temperature [°C] of the physical model
 
     // Chambers, port, absorber chamber, rear chamber 2, extra tunnel (entered values in SI,
     // volumes and areas · PF; the substitutes of switched-off parts are derived later).
