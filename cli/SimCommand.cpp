@@ -75,6 +75,10 @@ const char* const UsageText =
     "                              the count (001 to 100), all response lines to DIR/sweep.txt\n"
     "      --format tsv|csv|json   also print the response rows on stdout (--out optional)\n"
     "      --solver fast|reference the sparse solver (default) or the dense reference\n"
+    "      --model classic|physical  the physics of the runs, over what the projects keep\n"
+    "                              (as --set CBModel=...); classic, the published method,\n"
+    "                              is the default; the physical model takes the air\n"
+    "                              temperature of the project (--set EditTemperature=25)\n"
     "  velmora-sim check PROJECT.vmx\n"
     "      Opens the project as the program does after it started (its start-up check, then\n"
     "      load and check) and prints every input control as Control=value lines, then one\n"
@@ -182,6 +186,14 @@ int parseRun(const std::vector<std::string>& args, RunRequest& r, std::ostream& 
                 err << "velmora-sim: unknown solver '" << s << "'\n";
                 return ExitBadArguments;
             }
+        } else if (a == "--model" && hasValue) {
+            // The model is an input like any other: it is set after each project is loaded.
+            const std::string& m = args[++i];
+            if (m != "classic" && m != "physical") {
+                err << "velmora-sim: unknown model '" << m << "' (classic or physical)\n";
+                return ExitBadArguments;
+            }
+            r.sets.emplace_back("CBModel", m);
         } else if (a == "--set" && hasValue) {
             std::string name, value;
             if (!splitAssignment(args[++i], name, value)) {

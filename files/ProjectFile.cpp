@@ -24,6 +24,10 @@ constexpr std::array<const char*, 8> SectionsWritten = {
     "Lautsprecher", "Treiber2", "Spannung",       "Horn",
     "Raumposition", "ET",       "Frequenzweiche", "Achsen"};
 
+// The sections written after the window placement, so that a file saved before they were
+// known keeps its order and gains them at its end.
+constexpr std::array<const char*, 1> SectionsWrittenLast = {"Velmora"};
+
 // Window prefixes in the order of writing and of reading, with the Left/Top defaults.
 constexpr std::array<const char*, 9> WindowsWritten = {"Area", "Ausl",   "Param", "Phia", "Pmax",
                                                        "SPL",  "SPLmax", "Znorm", "Zel"};
@@ -77,9 +81,10 @@ int integerOf(const std::string& text) {
 
 // The fields the file keeps, in the order they are written: section by section, each section's
 // keys by their place.
-std::vector<const InputField*> fieldsInWritingOrder() {
+template <size_t N>
+std::vector<const InputField*> fieldsInWritingOrder(const std::array<const char*, N>& sections) {
     std::vector<const InputField*> order;
-    for (const char* section : SectionsWritten) {
+    for (const char* section : sections) {
         const size_t first = order.size();
         for (const InputField& field : FieldTable::all())
             if (field.stored.section && std::string_view(field.stored.section) == section)
@@ -104,6 +109,14 @@ void writeField(IniFile& ini, const InputField& field, const FormState& form) {
     case StoredAs::ClampedItem:
         ini.writeInteger(k.section, k.key, field.itemOf(form));
         break;
+    case StoredAs::ItemName: {
+        // An index that names no item is written as the item a missing key gives.
+        const int index = field.itemOf(form);
+        const bool named = index >= 0 && index < static_cast<int>(k.names.size());
+        ini.writeString(k.section, k.key,
+                        named ? k.names[static_cast<size_t>(index)] : k.missing.c_str());
+        break;
+    }
     case StoredAs::Text:
     case StoredAs::Integer:
     case StoredAs::TextOrLegacyNone:
@@ -153,6 +166,11 @@ void readField(const IniFile& ini, const InputField& keyOf, const InputField& in
         const int index = ini.readInteger(k.section, k.key, integerOf(missing));
         const int last = static_cast<int>(into.items.size()) - 1;
         into.setItem(form, index > last ? last : index < 0 ? -1 : index);
+        break;
+    }
+    case StoredAs::ItemName: {
+        const int index = into.itemNamed(ini.readString(k.section, k.key, missing));
+        into.setItem(form, index >= 0 ? index : into.itemNamed(missing));
         break;
     }
     }
@@ -212,9 +230,11 @@ std::string ProjectFile::SaveValues(const std::string& path, const FormState& fo
     const std::string loadError = ini.load(path);
     if (!loadError.empty())
         return loadError; // never overwrite a file whose other contents could not be kept
-    for (const InputField* field : fieldsInWritingOrder())
+    for (const InputField* field : fieldsInWritingOrder(SectionsWritten))
         writeField(ini, *field, form);
     writeWindows(ini, form);
+    for (const InputField* field : fieldsInWritingOrder(SectionsWrittenLast))
+        writeField(ini, *field, form);
     return ini.save(path);
 }
 

@@ -118,12 +118,20 @@ public:
     // Kept in [section] under `key`, at place `place` of the section; `missing` when absent.
     Field& stored(const char* section, std::string key, int place, std::string missing,
                   StoredAs as = StoredAs::Text) {
-        m_f.stored = {section, std::move(key), place, as, std::move(missing), nullptr};
+        m_f.stored = {section, std::move(key), place, as, std::move(missing), nullptr, {}};
+        return *this;
+    }
+    // A choice kept in [section] under `key` by the name of its item; a missing key or a
+    // name not in `names` gives the item named `missing`.
+    Field& storedByName(const char* section, std::string key, int place,
+                        std::vector<const char*> names, std::string missing) {
+        m_f.stored = {section, std::move(key),  place, StoredAs::ItemName, std::move(missing),
+                      nullptr, std::move(names)};
         return *this;
     }
     // The same, but a missing key takes the value control `from` has by then.
     Field& storedOr(const char* section, std::string key, int place, const char* from) {
-        m_f.stored = {section, std::move(key), place, StoredAs::Text, {}, from};
+        m_f.stored = {section, std::move(key), place, StoredAs::Text, {}, from, {}};
         return *this;
     }
     Field& rule(CheckStage stage, CheckRule rule, int low = INT_MIN, int high = INT_MAX) {
@@ -781,6 +789,27 @@ void addCrossoverAndAxes(Rows& t) {
                .rule(CS::AxesGrids, CR::WholeNumber));
 }
 
+// The options dialog: which physics a run uses, and the air of the physical model. Their
+// section is one of their own, so that files without it read as before (classic, 20 °C).
+void addPhysics(Rows& t) {
+    add(t, Field("CBModel")
+               .combo<&S::CBModel>({"Classic", "Physical"})
+               .page(FormPage::Options)
+               .start("0")
+               .hint("Model")
+               .storedByName("Velmora", "Model", 1, {"classic", "physical"}, "classic"));
+    add(t, Field("EditTemperature")
+               .number(&S::EditTemperature)
+               .page(FormPage::Options)
+               .start("20")
+               .unit("°C")
+               .hint("Air temperature")
+               .stored("Velmora", "Temperature", 2, "20")
+               .rule(CS::Physics, CR::Normalise)
+               .range(-50, 60)
+               .checkedOnLeave());
+}
+
 Rows buildTable() {
     Rows t;
     addDriverPage(t);
@@ -788,6 +817,7 @@ Rows buildTable() {
     addChambers(t);
     addBranchesAndPlacement(t);
     addCrossoverAndAxes(t);
+    addPhysics(t);
     return t;
 }
 

@@ -70,6 +70,10 @@ struct FormState {
     // OptionGrid column 1: row 0 frequency points, row 1 contour points, row 2 line width.
     std::array<std::string, 3> OptionGrid;
 
+    // Options dialog: the physics of a run and the air temperature [°C] of the physical model.
+    engine::PhysicsModel CBModel = engine::PhysicsModel::Classic;
+    std::string EditTemperature;
+
     // Hints of the edit boxes that the input check names in its messages, keyed by control
     // name. The distance fields' hints change with the horn type.
     std::map<std::string, std::string> hints;

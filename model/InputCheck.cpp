@@ -257,6 +257,7 @@ CheckResult CheckRun::run() {
     m_result.elements = NormaliseCrossover(m_state);
     checkCrossoverRanges(typed);
     applyFieldRules(CheckStage::AxesGrids);
+    applyFieldRules(CheckStage::Physics);
     return m_result;
 }
 

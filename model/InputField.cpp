@@ -1,6 +1,8 @@
 // One input control of the main window as the field table declares it.
 #include "InputField.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace model {
@@ -41,13 +43,34 @@ bool InputField::setValueText(FormState& state, const std::string& value) const 
         checked(state) = value == "1";
         return true;
     }
+    const bool byName = stored.as == StoredAs::ItemName;
+    if (byName && itemNamed(value) >= 0) {
+        setItem(state, itemNamed(value));
+        return true;
+    }
     int index = 0;
     const char* end = value.data() + value.size();
     const auto [ptr, ec] = std::from_chars(value.data(), end, index);
     if (value.empty() || ec != std::errc() || ptr != end)
         return false;
+    // A choice stored by name has no value besides its items.
+    if (byName && (index < 0 || index >= static_cast<int>(stored.names.size())))
+        return false;
     setItem(state, index);
     return true;
+}
+
+int InputField::itemNamed(const std::string& text) const {
+    const auto lower = [](std::string_view word) {
+        std::string folded(word);
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return folded;
+    };
+    for (size_t i = 0; i < stored.names.size(); ++i)
+        if (lower(stored.names[i]) == lower(text))
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace model

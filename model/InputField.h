@@ -23,7 +23,7 @@ enum class FieldKind {
 };
 
 // The tab page that holds the control.
-enum class FormPage { Driver, Horn, Crossover, Axes };
+enum class FormPage { Driver, Horn, Crossover, Axes, Options };
 
 // The step of the input check that applies a field's own rule; the steps run in this order,
 // and within a step the fields in table order, so that the messages keep their order.
@@ -37,6 +37,7 @@ enum class CheckStage {
     Driver2,
     ExtraTunnel,
     AxesGrids,
+    Physics,
 };
 
 // A field's own rule in the input check (rules over several fields are the check's code).
@@ -60,6 +61,7 @@ enum class StoredAs {
     ItemPlusOne,      // item index + 1; a stored value outside the list is no selection
     ClampedItem,      // the item index; above the list the last item, below 0 no selection
     TextOrLegacyNone, // the text; "", "0" and the "n" of old files count as missing
+    ItemName,         // the item's name (StoredKey::names); a name not in the list is missing
 };
 
 // The values of one driver's data sheet, to pair driver 1's controls with driver 2's.
@@ -73,6 +75,7 @@ struct StoredKey {
     StoredAs as = StoredAs::Text;
     std::string missing;               // the value of a missing key, as text
     const char* missingFrom = nullptr; // or: the value another control has by then
+    std::vector<const char*> names;    // StoredAs::ItemName: the name of each item
 };
 
 // The values a number accepts, in the unit the user types it in: from `minimum` to `maximum`.
@@ -129,8 +132,11 @@ struct InputField {
     // The value as text: the text, "0"/"1" or the item index.
     std::string valueText(const FormState& state) const;
     // Sets the value from text; false when it does not fit (a check takes "0"/"1", a
-    // choice an integer).
+    // choice an integer; a choice stored by name only one of its items, by index or by
+    // name).
     bool setValueText(FormState& state, const std::string& value) const;
+    // A choice stored by name: the index of the item named `text` (letter case aside), or -1.
+    int itemNamed(const std::string& text) const;
 };
 
 } // namespace model

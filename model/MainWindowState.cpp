@@ -61,6 +61,10 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
     engine::SimulationResult result = engine::Simulate(input, slot.rows, options);
     if (result.refused)
         return result;
+    const RunPhysics physics{input.model, input.temperatureC};
+    // The classic report stays as it always was; the other model says so at its top.
+    if (physics.model != engine::PhysicsModel::Classic)
+        result.memo1.insert(result.memo1.begin(), "Model = " + DescribePhysics(physics));
     SlotColour = DefaultSlotColour;
     // A run without a response to draw leaves the slot as it was.
     if (completed(result)) {
@@ -69,6 +73,7 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
         slot.FmaxEff = result.FmaxEff;
         slot.ContourX = result.contour.ContourX;
         slot.ContourArea = result.contour.ContourArea;
+        slot.physics = physics;
     }
     if (!result.correctedEditH.empty())
         form.EditH = result.correctedEditH;
@@ -102,6 +107,7 @@ void MainWindowState::clearValues() {
             r.Phi_a[i] = 0;
         }
         slot.ContourArea.fill(0);
+        slot.physics = RunPhysics{};
     }
 }
 

@@ -10,6 +10,7 @@
 #include "FormState.h"
 #include "InputCheck.h"
 #include "ResultRows.h"
+#include "RunPhysics.h"
 #include "Simulation.h"
 
 namespace model {
@@ -27,6 +28,7 @@ struct SlotResults {
     double FmaxEff = 0;
     std::array<double, ContourGridPoints> ContourX{};
     std::array<double, ContourGridPoints> ContourArea{};
+    RunPhysics physics; // the model the slot's curves were computed with
 };
 
 // The main window's model: the values of the input controls, what the last input check
@@ -83,7 +85,8 @@ public:
 
     // One run over `form` with the element arrays of the last check, into slot ColourSlot.
     // Stores the slot's rows, FmaxEff and contour, applies the tractrix correction of EditH
-    // and re-checks item 8 of CheckListAuto when the manual range was unusable. Writes no
+    // and re-checks item 8 of CheckListAuto when the manual range was unusable. The report
+    // of a run of the physical model begins with a line that names it. Writes no
     // file and does not advance the slot; then formChanged. A refused run changes nothing; a
     // run that does not complete leaves the slot as it was.
     engine::SimulationResult simulate(const std::function<void(int)>& progress = {});

@@ -165,6 +165,10 @@ engine::SimulationInput BuildSimulationInput(const FormState& s,
     in.autoFrequencyRange = s.CheckListAuto[8];
     in.rangeMin = number(s.MinMaxGrid[0][8]);
     in.rangeMax = number(s.MinMaxGrid[1][8]);
+
+    in.model = s.CBModel == engine::PhysicsModel::Physical ? engine::PhysicsModel::Physical
+                                                           : engine::PhysicsModel::Classic;
+    in.temperatureC = number(s.EditTemperature);
     return in;
 }
 

@@ -11,6 +11,7 @@
 #include "FormState.h"
 #include "PlotKind.h"
 #include "ResultRows.h"
+#include "RunPhysics.h"
 
 namespace plot {
 
@@ -35,6 +36,8 @@ struct PlotInput {
     // Why each slot's run ended (ClassifyCurveEnd), for the note where a curve ends early.
     std::array<CurveEnd, SlotCount> curveEnd{};
     std::array<bool, SlotCount> filled{}; // slots whose curves are drawn
+    // The model each slot's run used; the legend names them once one is not classic.
+    std::array<model::RunPhysics, SlotCount> physics{};
     std::array<QColor, SlotCount> SlotColour = DefaultSlotColours();
     int lineWidth = 1;
 

@@ -9,6 +9,7 @@
 
 #include "CurveEndNote.h"
 #include "CurveGeometry.h"
+#include "ModelLegend.h"
 #include "PlotGrid.h"
 #include "PlotLayout.h"
 
@@ -55,10 +56,13 @@ void drawSegment(QPainter& painter, const CurveSegment& segment, int W, int H, i
             QLineF(clipped->first.x, clipped->first.y, clipped->second.x, clipped->second.y));
 }
 
-// The note about curves that end early, on white, where the fewest curves cross it.
+// The note on white, where the fewest curves cross it: the models of the curves when one is
+// not the classic model, then where curves end early.
 void paintCurveEndNote(QPainter& painter, int W, int H, const PlotInput& input,
                        const std::vector<CurveSegment>& curves) {
-    const std::vector<NoteLine> lines = CurveEndNote(input);
+    std::vector<NoteLine> lines = ModelLegend(input);
+    const std::vector<NoteLine> endNote = CurveEndNote(input);
+    lines.insert(lines.end(), endNote.begin(), endNote.end());
     if (lines.empty())
         return;
     painter.setFont(NoteFont());

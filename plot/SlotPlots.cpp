@@ -33,15 +33,24 @@ std::array<CurveEnd, SlotCount> CurveEndsOf(const model::MainWindowState& state)
     return ends;
 }
 
+std::array<model::RunPhysics, SlotCount> PhysicsOf(const model::MainWindowState& state) {
+    std::array<model::RunPhysics, SlotCount> physics{};
+    for (int s = 0; s < SlotCount; ++s)
+        physics[s] = state.slotResults[s].physics;
+    return physics;
+}
+
 DrawGraphsData PrepareDrawGraphs(const model::MainWindowState& state,
                                  const model::FormState& form) {
     DrawGraphsData data =
         PrepareDrawGraphs(form, SlotRowsOf(state), FmaxEffOf(state), state.ColourSlot);
     const std::array<QColor, SlotCount> colours = SlotColoursOf(state);
     const std::array<CurveEnd, SlotCount> ends = CurveEndsOf(state);
+    const std::array<model::RunPhysics, SlotCount> physics = PhysicsOf(state);
     for (PlotInput& input : data.plots) {
         input.SlotColour = colours;
         input.curveEnd = ends;
+        input.physics = physics;
     }
     return data;
 }

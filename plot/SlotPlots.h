@@ -17,6 +17,9 @@ std::array<QColor, SlotCount> SlotColoursOf(const model::MainWindowState& state)
 // Why each slot's run ended, its horn length being the end of its contour.
 std::array<CurveEnd, SlotCount> CurveEndsOf(const model::MainWindowState& state);
 
+// The model each slot's run used.
+std::array<model::RunPhysics, SlotCount> PhysicsOf(const model::MainWindowState& state);
+
 // DrawGraphs over the model: AchsenBeschriften with the axes tab of `form` over the slots
 // 0..ColourSlot, then the input of each window with the slots' rows, FmaxEff, colours and
 // the reasons their runs ended.

@@ -16,16 +16,28 @@ namespace ui {
 
 FormBinding::FormBinding(QWidget* root, model::MainWindowState& state)
     : QObject(root), m_state(state) {
+    bindChildren(root);
+    m_state.addFormObserver([this] { show(m_state.form); });
+}
+
+void FormBinding::bindWindow(QWidget* window) {
+    bindChildren(window);
+    show(m_state.form);
+}
+
+void FormBinding::bindChildren(QWidget* root) {
+    QSet<QWidget*> known;
+    for (QWidget* w : std::as_const(m_widgets))
+        known.insert(w);
     for (QWidget* child : root->findChildren<QWidget*>())
         if (!child->objectName().isEmpty() && !m_widgets.contains(child->objectName()))
             m_widgets.insert(child->objectName(), child);
     QSet<QWidget*> bound;
     for (const model::InputField& field : model::FieldTable::all())
-        if (QWidget* w = widget(field.widget); w && !bound.contains(w)) {
+        if (QWidget* w = widget(field.widget); w && !known.contains(w) && !bound.contains(w)) {
             bound.insert(w);
             connectWidget(w);
         }
-    m_state.addFormObserver([this] { show(m_state.form); });
 }
 
 void FormBinding::connectWidget(QWidget* w) {

@@ -27,6 +27,9 @@ class FormBinding : public QObject {
 public:
     // Indexes the named child widgets of `root` and binds them to `state`'s form.
     FormBinding(QWidget* root, model::MainWindowState& state);
+    // Binds the fields whose widgets are children of `window` too (the options dialog), and
+    // shows the form in them.
+    void bindWindow(QWidget* window);
 
     QWidget* widget(const QString& name) const;
     QWidget* widget(const std::string& name) const;
@@ -49,6 +52,8 @@ public:
 
 private:
     void connectWidget(QWidget* widget);
+    // Indexes the named children of `root` and connects those of the table's fields.
+    void bindChildren(QWidget* root);
     // An edit on the screen: the field of widget `name` at [column, row] takes `value`.
     void forward(const QString& name, int column, int row, const QString& value);
     void setValue(const model::InputField& field, const QString& value) const;

@@ -43,6 +43,7 @@
 #include "LivePreview.h"
 #include "MainMenu.h"
 #include "MessageBoxes.h"
+#include "ModelLegend.h"
 #include "OptionsDialog.h"
 #include "ParamForm.h"
 #include "PlotWindow.h"
@@ -220,6 +221,9 @@ void MainWindow::connectMenu() {
 
 void MainWindow::attachWindows(const Windows& windows) {
     m_windows = windows;
+    // The model and the air temperature are inputs of the form in the options dialog.
+    if (m_windows.optionen)
+        m_binding->bindWindow(m_windows.optionen);
     for (PlotWindow* plot : m_windows.plotsInClosingOrder())
         if (plot)
             connect(plot, &PlotWindow::formResized, this, &MainWindow::FormResize);
@@ -558,14 +562,15 @@ void MainWindow::DrawGraphs() {
         if (!window)
             continue;
         const plot::PlotInput& input = drawing.plots[plot::IndexOf(window->kind())];
-        // The amplitude and power windows name the driver they show once a curve is drawn.
+        // The amplitude and power windows name the driver they show once a curve is drawn;
+        // every window names the models of its curves when one is not the classic model.
         if (!plot::SlotsToDraw(input).empty()) {
-            if (window->kind() == plot::PlotKind::Ausl)
-                window->setWindowTitle(QString::fromStdString(
-                    plot::PlotCaption(plot::PlotKind::Ausl, true, input.CBAmplTreiber2)));
-            if (window->kind() == plot::PlotKind::Pmax)
-                window->setWindowTitle(QString::fromStdString(
-                    plot::PlotCaption(plot::PlotKind::Pmax, true, input.CBPmaxTreiber2)));
+            const plot::PlotKind kind = window->kind();
+            const bool driver2 = kind == plot::PlotKind::Ausl   ? input.CBAmplTreiber2
+                                 : kind == plot::PlotKind::Pmax ? input.CBPmaxTreiber2
+                                                                : false;
+            window->setWindowTitle(QString::fromStdString(
+                plot::CaptionWithModel(plot::PlotCaption(kind, true, driver2), input)));
         }
         window->showPlot(input);
         window->repaint(); // drawn now, while the bar shows 100
@@ -624,10 +629,20 @@ void MainWindow::showOptions() {
     const SettingsFile settings(m_state.DataFolder);
     m_windows.optionen->setColourChange(settings.colourChange());
     m_windows.optionen->setLiveUpdate(settings.liveUpdate());
+    // The model's controls edit the form as they change; Cancel puts their values back.
+    const std::vector<const model::InputField*> physics = {
+        model::FieldTable::find("CBModel"), model::FieldTable::find("EditTemperature")};
+    std::vector<std::string> before;
+    for (const model::InputField* field : physics)
+        before.push_back(field->valueText(m_state.form));
     if (m_windows.optionen->exec() == QDialog::Accepted) {
         settings.setColourChange(m_windows.optionen->colourChange());
         m_livePreview->setEnabled(m_windows.optionen->liveUpdate());
+        return;
     }
+    for (size_t i = 0; i < physics.size(); ++i)
+        m_state.edit(physics[i]->name, before[i]);
+    m_binding->show(m_state.form);
 }
 
 void MainWindow::applyWindowGeometry() {

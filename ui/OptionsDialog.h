@@ -1,4 +1,5 @@
-// The options dialog: whether the colour slot advances after every run, and live updates.
+// The options dialog: whether the colour slot advances after every run, live updates, and the
+// model of the runs with its air temperature.
 #pragma once
 
 #include <QDialog>

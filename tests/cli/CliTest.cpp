@@ -170,6 +170,45 @@ TEST_F(CliTest, RunWritesTablesWithBackupAndReport) {
     EXPECT_EQ(readFile(out / "data.bak"), data);
 }
 
+// The classic model is the default: --model classic writes the same bytes as no flag. The
+// physical model is named at the top of the report and the check lists both inputs; an
+// unknown model is a bad argument.
+TEST_F(CliTest, ModelFlagChoosesThePhysicsAndClassicStaysAsItWas) {
+    const fs::path p = project("p.vmx", {{"Temperature=20", "Temperature=25"}});
+    const std::pair<const char*, const char*> runs[] = {
+        {"plain", ""}, {"classic", " --model classic"}, {"physical", " --model physical"}};
+    std::map<std::string, std::string> reports, data;
+    for (const auto& [name, flag] : runs) {
+        const fs::path out = m_dir / name;
+        const Outcome o = sim("run " + p.string() + " --out " + out.string() + flag);
+        ASSERT_EQ(o.status, 0) << name << o.err;
+        reports[name] = readFile(out / "report.txt");
+        data[name] = readFile(out / "data.txt");
+    }
+    EXPECT_EQ(reports["classic"], reports["plain"]);
+    EXPECT_EQ(data["classic"], data["plain"]);
+    EXPECT_EQ(reports["plain"].find("Model"), std::string::npos);
+    EXPECT_EQ(reports["physical"].rfind("Model = physical model, 25 \xB0"
+                                        "C\r\nCms = ",
+                                        0),
+              0u);
+
+    const Outcome check = sim("check " + p.string());
+    EXPECT_NE(check.out.find("\nCBModel=0\nEditTemperature=25\nInputsValid=1\n"),
+              std::string::npos);
+
+    for (const char* bad : {"--model quantum", "--model Physical", "--model"}) {
+        const Outcome o =
+            sim("run " + p.string() + " --out " + (m_dir / "bad").string() + " " + bad);
+        EXPECT_EQ(o.status, 2) << bad;
+        EXPECT_FALSE(fs::exists(m_dir / "bad" / "data.txt")) << bad;
+    }
+    EXPECT_NE(sim("run --out x --model quantum")
+                  .err.find("unknown model 'quantum' (classic or "
+                            "physical)"),
+              std::string::npos);
+}
+
 // A run whose files cannot be written says which and why, exits with 2 and leaves the
 // previous run's files as they were: an output folder through a regular file, and a disk
 // that fills up (a file size limit, with SIGXFSZ ignored, makes a write fail as a full disk

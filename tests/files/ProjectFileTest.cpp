@@ -111,6 +111,8 @@ FormState variedForm() {
     form.CBAmplTreiber2 = true;
     form.CBPmaxTreiber2 = true;
     form.OptionGrid = {"169", "101", "2"};
+    form.CBModel = engine::PhysicsModel::Physical;
+    form.EditTemperature = "-12.5";
     int k = 0;
     for (auto& [name, window] : form.windows) {
         ++k;
@@ -139,14 +141,14 @@ protected:
     }
 };
 
-TEST_F(ProjectFileTest, StartUpSaveHasNineSectionsInOrderWithKonturFirstInHorn) {
+TEST_F(ProjectFileTest, StartUpSaveHasTenSectionsInOrderWithKonturFirstInHorn) {
     const std::string path = folder.file("new.vmx");
     ASSERT_EQ(ProjectFile::SaveValues(path, FormState()), "");
     const auto sections = layout(readBytes(path));
     const std::vector<std::pair<std::string, std::size_t>> expected = {
-        {"Lautsprecher", 12},   {"Treiber2", 15},    {"Spannung", 1},
-        {"Horn", 32},           {"Raumposition", 2}, {"ET", 7},
-        {"Frequenzweiche", 43}, {"Achsen", 32},      {"Plotoptionen", 46}};
+        {"Lautsprecher", 12}, {"Treiber2", 15}, {"Spannung", 1},        {"Horn", 32},
+        {"Raumposition", 2},  {"ET", 7},        {"Frequenzweiche", 43}, {"Achsen", 32},
+        {"Plotoptionen", 46}, {"Velmora", 2}};
     ASSERT_EQ(sections.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(sections[i].first, expected[i].first);
@@ -166,6 +168,9 @@ TEST_F(ProjectFileTest, StartUpSaveHasNineSectionsInOrderWithKonturFirstInHorn) 
     EXPECT_EQ(sections[8].second[36], "MainLeft");
     EXPECT_EQ(sections[8].second[38], "ZelWS");
     EXPECT_EQ(sections[8].second[45], "PhiaWS");
+    EXPECT_EQ(sections[9].second, (std::vector<std::string>{"Model", "Temperature"}));
+    EXPECT_NE(readBytes(path).find("\r\n[Velmora]\r\nModel=classic\r\nTemperature=20\r\n"),
+              std::string::npos);
     // The umlaut keys are single Windows-1252 bytes.
     EXPECT_NE(readBytes(path).find("\r\nHalsfl\xE4"
                                    "che=50\r\n"),
@@ -314,6 +319,61 @@ TEST_F(ProjectFileTest, ComboAndRadioIndices) {
         EXPECT_EQ(engine::ItemIndex(form.CBPosi), c.placement);
         EXPECT_EQ(engine::ItemIndex(form.RGTreiber2), c.group);
     }
+}
+
+// The model and its air temperature: a file without their section is classic at 20 °C, a
+// model name is read without regard to case, and a name the program does not know is classic.
+TEST_F(ProjectFileTest, ModelAndTemperature) {
+    struct Case {
+        std::string lines;
+        engine::PhysicsModel model;
+        std::string temperature;
+    };
+    using engine::PhysicsModel;
+    const Case cases[] = {
+        {"", PhysicsModel::Classic, "20"},
+        {"[Velmora]\r\n", PhysicsModel::Classic, "20"},
+        {"[Velmora]\r\nModel=physical\r\nTemperature=25\r\n", PhysicsModel::Physical, "25"},
+        {"[velmora]\r\nmodel= Physical \r\n", PhysicsModel::Physical, "20"},
+        {"[Velmora]\r\nModel=classic\r\nTemperature=-40\r\n", PhysicsModel::Classic, "-40"},
+        {"[Velmora]\r\nModel=quantum\r\nTemperature=99\r\n", PhysicsModel::Classic, "99"},
+        {"[Velmora]\r\nModel=1\r\n", PhysicsModel::Classic, "20"},
+        {"[Velmora]\r\nModel=\r\n", PhysicsModel::Classic, "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        // A form that held the other model before: the file's values replace it.
+        FormState form;
+        form.CBModel =
+            c.model == PhysicsModel::Classic ? PhysicsModel::Physical : PhysicsModel::Classic;
+        form.EditTemperature = "33";
+        ProjectFile::LoadOtherValues(project("[Horn]\r\nKontur=2\r\n" + c.lines), form);
+        EXPECT_EQ(form.CBModel, c.model);
+        EXPECT_EQ(form.EditTemperature, c.temperature);
+        EXPECT_EQ(form.CBKontur, engine::HornProfile::Conical);
+    }
+}
+
+// A file saved before the model existed gains the section at its end and keeps every other
+// line; saving the classic model again over a physical project replaces its name.
+TEST_F(ProjectFileTest, ModelSectionIsAddedAtTheEndAndRewritten) {
+    const std::string path = folder.file("old.vmx");
+    ASSERT_EQ(ProjectFile::SaveValues(path, FormState()), "");
+    std::string bytes = readBytes(path);
+    const size_t section = bytes.find("[Velmora]");
+    ASSERT_NE(section, std::string::npos);
+    const std::string before = bytes.substr(0, section);
+    writeBytes(path, before);
+
+    FormState physical;
+    physical.CBModel = engine::PhysicsModel::Physical;
+    physical.EditTemperature = "25";
+    ASSERT_EQ(ProjectFile::SaveValues(path, physical), "");
+    EXPECT_EQ(readBytes(path), before + "[Velmora]\r\nModel=physical\r\nTemperature=25\r\n");
+
+    ASSERT_EQ(ProjectFile::SaveValues(path, FormState()), "");
+    EXPECT_EQ(readBytes(path), before + "[Velmora]\r\nModel=classic\r\nTemperature=20\r\n");
+    EXPECT_EQ(loadProject(path).CBModel, engine::PhysicsModel::Classic);
 }
 
 TEST_F(ProjectFileTest, DriverCounts) {

@@ -64,6 +64,55 @@ TEST_F(InputCheckTest, StartUpValuesPassWithoutMessage) {
     EXPECT_EQ(again.messages, r.messages);
 }
 
+// The air temperature of the physical model: −50 to +60 °C pass (normalised), anything else
+// blocks the run with a message that names the range and takes the focus to the box.
+TEST_F(InputCheckTest, TemperatureOutsideItsRangeBlocks) {
+    const struct {
+        const char* typed;
+        const char* shown; // after the check
+        bool valid;
+    } cases[] = {{"20", "20", true},      {"-50", "-50", true},  {"60", "60", true},
+                 {"25.50", "25.5", true}, {"0", "0", true},      {"-50.1", "-50.1", false},
+                 {"60.5", "60.5", false}, {"100", "100", false}, {"-273", "-273", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state = FormState();
+        state.EditTemperature = c.typed;
+        const CheckResult r = check();
+        EXPECT_EQ(state.EditTemperature, c.shown);
+        EXPECT_EQ(r.InputsValid, c.valid);
+        if (c.valid) {
+            EXPECT_TRUE(r.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0].text, std::string("Input Air temperature not allowed! ") + c.shown +
+                                          " °C is out of range: enter a value from -50 to 60 °C.");
+        EXPECT_EQ(r.messages[0].focus, "EditTemperature");
+    }
+}
+
+// The model is set by the name its file keeps or by its item index, and by nothing else.
+TEST_F(InputCheckTest, ModelNamesAndIndexesSetTheChoice) {
+    const struct {
+        const char* value;
+        bool accepted;
+        engine::PhysicsModel model;
+    } cases[] = {{"physical", true, engine::PhysicsModel::Physical},
+                 {"Classic", true, engine::PhysicsModel::Classic},
+                 {"1", true, engine::PhysicsModel::Physical},
+                 {"0", true, engine::PhysicsModel::Classic},
+                 {"2", false, engine::PhysicsModel::Physical},
+                 {"-1", false, engine::PhysicsModel::Physical},
+                 {"quantum", false, engine::PhysicsModel::Physical}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        state.CBModel = engine::PhysicsModel::Physical;
+        EXPECT_EQ(model::FormFields::Set(state, "CBModel", c.value), c.accepted);
+        EXPECT_EQ(state.CBModel, c.model);
+    }
+}
+
 TEST_F(InputCheckTest, NormalisedBoxesTakeCleanNumbersSilently) {
     struct Case {
         Text box;

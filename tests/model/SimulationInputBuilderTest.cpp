@@ -22,6 +22,18 @@ void expectRelNear(double expected, double actual, const char* what) {
     EXPECT_NEAR(expected, actual, std::fabs(expected) * relTol) << what;
 }
 
+TEST(SimulationInputBuilder, ModelAndTemperatureReachTheRun) {
+    FormState form;
+    engine::SimulationInput in = BuildSimulationInput(form, CrossoverElements{});
+    EXPECT_EQ(in.model, engine::PhysicsModel::Classic);
+    EXPECT_EQ(in.temperatureC, 20);
+    form.CBModel = engine::PhysicsModel::Physical;
+    form.EditTemperature = "-12.5";
+    in = BuildSimulationInput(form, CrossoverElements{});
+    EXPECT_EQ(in.model, engine::PhysicsModel::Physical);
+    EXPECT_EQ(in.temperatureC, -12.5);
+}
+
 TEST(SimulationInputBuilder, PlacementGivesTheMirrorFactor) {
     const struct {
         int index;

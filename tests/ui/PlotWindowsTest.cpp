@@ -4,19 +4,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ColourSwatch.h"
 #include "CurveEndNote.h"
 #include "CurveGeometry.h"
+#include "ModelLegend.h"
 #include "NumberFormat.h"
+#include "OptionsDialog.h"
 #include "ParamForm.h"
 #include "PlotGrid.h"
 #include "PlotLayout.h"
@@ -148,6 +154,7 @@ private slots:
     void commandLinePicturesAreTheWindowsOfAFreshRun();
     void windowsSayWhereAndWhyACurveEndsEarly();
     void runOfOnePointDrawsNothingAndEmptiesTheBar();
+    void physicalModelIsNamedInCaptionsLegendAndReport();
 };
 
 void PlotWindowsTest::windowsStartEmptyInTheirStartStates() {
@@ -570,6 +577,64 @@ void PlotWindowsTest::runOfOnePointDrawsNothingAndEmptiesTheBar() {
     // A run that draws nothing leaves the colour slot and Refresh as they were.
     QCOMPARE(program.state().ColourSlot, 0);
     QVERIFY(!program.control<QAbstractButton>("BtnRefresh")->isEnabled());
+}
+
+// Opens the options dialog and lets `act` work on it while it is shown.
+static void inOptionsDialog(const StartedProgram& program,
+                            const std::function<void(ui::OptionsDialog*)>& act) {
+    ui::OptionsDialog* dialog = program.windows().optionen;
+    QTimer::singleShot(0, dialog, [dialog, act] { act(dialog); });
+    program.main().findChild<QAction*>(QStringLiteral("Optionen1"))->trigger();
+}
+
+// A classic run looks as it always did; once a curve of the physical model is drawn, every
+// window's caption and legend name the models of its curves, and the report names it.
+void PlotWindowsTest::physicalModelIsNamedInCaptionsLegendAndReport() {
+    StartedProgram program;
+    QVERIFY(program.active());
+    program.pressF9();
+    const auto legendOf = [](const ui::PlotWindow* w) {
+        QStringList lines;
+        for (const plot::NoteLine& line : plot::ModelLegend(w->plotInput()))
+            lines << QString::fromStdString(plot::NoteText(line));
+        return lines;
+    };
+    for (ui::PlotWindow* w : plotWindows(program)) {
+        QVERIFY2(legendOf(w).isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(!w->windowTitle().contains("model"), qPrintable(w->windowTitle()));
+    }
+    QVERIFY(!program.windows().param->memo1()->toPlainText().contains("Model"));
+
+    inOptionsDialog(program, [](ui::OptionsDialog* dialog) {
+        dialog->findChild<QComboBox*>(QStringLiteral("CBModel"))->setCurrentIndex(1);
+        dialog->findChild<QLineEdit*>(QStringLiteral("EditTemperature"))->setText("25");
+        dialog->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+    });
+    QCOMPARE(program.state().form.CBModel, engine::PhysicsModel::Physical);
+    QCOMPARE(program.state().form.EditTemperature, std::string("25"));
+    program.pressF9(); // into the red slot, over the black classic curve
+    QVERIFY(program.boxes.shown.isEmpty());
+    const QString physical = QStringLiteral("physical model, 25 °C");
+    for (ui::PlotWindow* w : plotWindows(program)) {
+        QVERIFY2(w->windowTitle().endsWith(QStringLiteral(" – classic model / ") + physical),
+                 qPrintable(w->windowTitle()));
+        QCOMPARE(legendOf(w), (QStringList{QStringLiteral("classic model"), physical}));
+    }
+    QCOMPARE(program.windows().spl->windowTitle(),
+             QStringLiteral("SPL [dB] – classic model / ") + physical);
+    QCOMPARE(program.windows().param->memo1()->toPlainText().split('\n').front(),
+             QStringLiteral("Model = ") + physical);
+
+    // Cancel puts the model back as it was before the dialog opened.
+    inOptionsDialog(program, [](ui::OptionsDialog* dialog) {
+        dialog->findChild<QComboBox*>(QStringLiteral("CBModel"))->setCurrentIndex(0);
+        dialog->reject();
+    });
+    QCOMPARE(program.state().form.CBModel, engine::PhysicsModel::Physical);
+    QCOMPARE(program.windows()
+                 .optionen->findChild<QComboBox*>(QStringLiteral("CBModel"))
+                 ->currentIndex(),
+             1);
 }
 
 #include "PlotWindowsTest.moc"
