@@ -337,6 +337,10 @@ engine::SimulationInput boxInput(PhysicsModel model, double Vb, double portArea,
     in.AM = d.Sd;
     in.L = 0.001;
     in.Vrk = Vb;
+    // The references are lumped boxes: a shallow chamber keeps the air mass of its depth and
+    // its standing waves (the first at c/2L ≈ 17 kHz) out of the compared range. At the
+    // form's 0.1 m the tube model rightly adds 0.2 % to the resonance and a mode at 1.7 kHz.
+    in.Lrk = 0.01;
     in.portEntered = portArea > 0;
     in.fbrEntered = portArea > 0;
     in.Abr = portArea;
@@ -434,9 +438,7 @@ TEST(PhysicalModel, VentedBoxPeaksAndTuning) {
 
 TEST(PhysicalModel, DriverOnInfiniteBaffleLevel) {
     // The on-axis level at 1 m of the driver in 20 l: Thiele/Small's volume velocity into the
-    // exact baffled piston, from 20 Hz to 2 kHz. The network is 0.37 dB off this reference
-    // (its closed-box resonance sits 0.28 % low, the cause is not found yet); the bound
-    // keeps that from growing while it is looked for. The classic model is 1.56 dB off.
+    // exact baffled piston, within 0.1 dB from 20 Hz to 2 kHz.
     for (PhysicsModel model : {PhysicsModel::Classic, PhysicsModel::Physical}) {
         const Prepared p(boxInput(model, 0.02, 0, 0));
         const engine::Air air = engine::AirOf(p.input);
@@ -455,7 +457,7 @@ TEST(PhysicalModel, DriverOnInfiniteBaffleLevel) {
         std::printf("[measured] driver on infinite baffle, %s: max SPL error %.3f dB\n",
                     model == PhysicsModel::Classic ? "classic" : "physical", worst);
         if (model == PhysicsModel::Physical) {
-            EXPECT_LE(worst, 0.45);
+            EXPECT_LE(worst, 0.1);
         }
     }
 }
