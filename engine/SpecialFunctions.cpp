@@ -1,4 +1,4 @@
-// The model's own approximations of factorial, gamma, Bessel, jinc and Struve functions.
+// Factorial, gamma, Bessel, jinc and Struve functions by fixed series and asymptotic forms.
 #include "SpecialFunctions.h"
 
 #include <array>
@@ -45,7 +45,7 @@ const SeriesTables& tables() {
     return t;
 }
 
-// (−1)^i as the power gives it.
+// (−1)^i: the sign of series term i, exactly ±1.
 long double alternatingSign(int i) {
     return i % 2 == 0 ? 1.0L : -1.0L;
 }
