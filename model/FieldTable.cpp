@@ -93,10 +93,6 @@ public:
         return *this;
     }
 
-    Field& page(FormPage page) {
-        m_f.page = page;
-        return *this;
-    }
     Field& start(std::string value) {
         m_f.start = std::move(value);
         return *this;
@@ -233,11 +229,7 @@ void addDriver(std::vector<InputField>& t, int driver) {
                 .checkedOnLeave();
         // The pieces are counted per driver: each count has a hint of its own.
         const char* hint = v.hint ? v.hint : driver == 1 ? "Number driver 1" : "Number driver 2";
-        f.page(FormPage::Driver)
-            .start(v.start)
-            .unit(v.unit)
-            .hint(hint)
-            .driverValue(driver, v.value);
+        f.start(v.start).unit(v.unit).hint(hint).driverValue(driver, v.value);
         if (driver == 2)
             f.storedOr("Treiber2", v.key2, place, v.name1);
         else if (!v.missing)
@@ -282,15 +274,11 @@ void add(Rows& t, Field& f) {
     t.push_back(f.done());
 }
 
-constexpr FormPage driverPage = FormPage::Driver;
-constexpr FormPage hornPage = FormPage::Horn;
-
 // The driver page: both drivers, the voltage and how driver 2 takes part.
 void addDriverPage(Rows& t) {
     addDriver(t, 1);
     add(t, Field("EditUe")
                .number(&S::EditUe)
-               .page(driverPage)
                .start("2.83")
                .unit("V")
                .hint("Input voltage")
@@ -301,19 +289,16 @@ void addDriverPage(Rows& t) {
     addDriver(t, 2);
     add(t, Field("RGTreiber2")
                .radio<&S::RGTreiber2>("Driver 2", {"Without", "As driver 1", "Values from list"})
-               .page(driverPage)
                .start("0")
                .stored("Treiber2", "GroupIndex", 13, "0", StoredAs::ClampedItem)
                .checkedOnClick());
     add(t, Field("CBumdrehen")
                .check(&S::CBumdrehen, "Turn over")
-               .page(driverPage)
                .start("0")
                .stored("Treiber2", "Umdrehen", 14, "0", StoredAs::Bool)
                .checkedOnClick());
     add(t, Field("CBT2SkizzeOben")
                .check(&S::CBT2SkizzeOben, "Sketch top")
-               .page(hornPage)
                .start("0")
                .stored("Treiber2", "SkizzeOben", 15, "0", StoredAs::Bool));
 }
@@ -323,26 +308,19 @@ void addHorn(Rows& t) {
     add(t, Field("CBKontur")
                .combo<&S::CBKontur>({"Parabolic", "Conical", "Exponential", "Hyperbolic",
                                      "Octo-hyperbolic", "Geometric", "Tractrix"})
-               .page(hornPage)
                .start("0")
                .hint("Contour")
                .stored("Horn", "Kontur", 1, "1", StoredAs::ItemPlusOne)
                .checkedOnLeave());
     add(t, Field("CBTyp")
                .combo<&S::CBTyp>({"Frontloaded", "Rearloaded"})
-               .page(hornPage)
                .start("0")
                .hint("Horn type")
                .stored("Horn", "Typ", 3, "1", StoredAs::ItemPlusOne)
                .checkedOnLeave());
-    add(t, Field("EditInfo")
-               .text(&S::EditInfo)
-               .page(hornPage)
-               .hint("Project info")
-               .stored("Horn", "Info", 2, ""));
+    add(t, Field("EditInfo").text(&S::EditInfo).hint("Project info").stored("Horn", "Info", 2, ""));
     add(t, Field("EditAh")
                .number(&S::EditAh)
-               .page(hornPage)
                .start("50")
                .unit("cm²")
                .hint("Throat area")
@@ -352,7 +330,6 @@ void addHorn(Rows& t) {
                .checkedOnLeave());
     add(t, Field("Editl1")
                .number(&S::Editl1)
-               .page(hornPage)
                .start("1.2")
                .unit("m")
                .hint("Horn length")
@@ -362,7 +339,6 @@ void addHorn(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditBeta1")
                .number(&S::EditBeta1)
-               .page(hornPage)
                .start("0")
                .hint("Damping at throat")
                .stored("Horn", "betha1", 23, "0")
@@ -371,7 +347,6 @@ void addHorn(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditBeta2")
                .number(&S::EditBeta2)
-               .page(hornPage)
                .start("0")
                .hint("Damping at mouth")
                .stored("Horn", "betha2", 24, "0")
@@ -380,7 +355,6 @@ void addHorn(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditH")
                .number(&S::EditH)
-               .page(hornPage)
                .start("20")
                .unit("cm")
                .hint("Mouth height")
@@ -390,7 +364,6 @@ void addHorn(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditB")
                .number(&S::EditB)
-               .page(hornPage)
                .start("10")
                .unit("cm")
                .hint("Mouth width")
@@ -400,7 +373,6 @@ void addHorn(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditdL")
                .number(&S::EditdL)
-               .page(hornPage)
                .start("0")
                .unit("m")
                .hint("Difference length")
@@ -410,7 +382,6 @@ void addHorn(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditxT1")
                .number(&S::EditxT1)
-               .page(hornPage)
                .start("0")
                .unit("m")
                .hint("Position driver1")
@@ -420,7 +391,6 @@ void addHorn(Rows& t) {
                .checkedOnLeave());
     add(t, Field("CBMundGeschl")
                .check(&S::CBMundGeschl, "Mouth closed")
-               .page(hornPage)
                .start("0")
                .hint("Horn mouth closed")
                .stored("Horn", "MundGeschl", 28, "0", StoredAs::Bool)
@@ -431,7 +401,6 @@ void addHorn(Rows& t) {
 void addChambers(Rows& t) {
     add(t, Field("EditVvk")
                .number(&S::EditVvk)
-               .page(hornPage)
                .start("0")
                .unit("l")
                .hint("Volume of front chamber")
@@ -441,7 +410,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditLvk")
                .number(&S::EditLvk)
-               .page(hornPage)
                .start("0")
                .unit("m")
                .hint("Length of front chamber")
@@ -451,7 +419,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditBvk")
                .number(&S::EditBvk)
-               .page(hornPage)
                .start("0")
                .hint("Damping of front chamber")
                .stored("Horn", "Bvk", 12, "0")
@@ -461,7 +428,6 @@ void addChambers(Rows& t) {
     // Must not be zero only for a front-loaded horn: the check's code decides.
     add(t, Field("EditVrk")
                .number(&S::EditVrk)
-               .page(hornPage)
                .start("20")
                .unit("l")
                .hint("Volume of rear chamber")
@@ -470,7 +436,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditLrk")
                .number(&S::EditLrk)
-               .page(hornPage)
                .start("0.1")
                .unit("m")
                .hint("Length of rear chamber")
@@ -480,7 +445,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditBrk")
                .number(&S::EditBrk)
-               .page(hornPage)
                .start("500")
                .hint("Damping of rear chamber")
                .stored("Horn", "Brk", 6, "500")
@@ -489,7 +453,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditAbr")
                .number(&S::EditAbr)
-               .page(hornPage)
                .start("0")
                .unit("cm²")
                .hint("Area of bassreflex port")
@@ -499,7 +462,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("Editfbr")
                .number(&S::Editfbr)
-               .page(hornPage)
                .start("0")
                .unit("Hz")
                .hint("Bassreflex frequency of rear chamber")
@@ -509,7 +471,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditBbr")
                .number(&S::EditBbr)
-               .page(hornPage)
                .start("0")
                .hint("Damping of bassreflex port")
                .stored("Horn", "Bbr", 9, "0")
@@ -518,19 +479,16 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("CBAK")
                .check(&S::CBAK, "with AC")
-               .page(hornPage)
                .start("0")
                .hint("With/without absorber chamber")
                .stored("Horn", "AK", 14, "0", StoredAs::Bool)
                .checkedOnClick());
     add(t, Field("CBAKSkizzeOben")
                .check(&S::CBAKSkizzeOben, "Sketch top")
-               .page(hornPage)
                .start("1")
                .stored("Horn", "AKSkizzeOben", 20, "1", StoredAs::Bool));
     add(t, Field("EditVAK")
                .number(&S::EditVAK)
-               .page(hornPage)
                .start("0")
                .unit("l")
                .hint("Volume of absorber chamber")
@@ -540,7 +498,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditAAT")
                .number(&S::EditAAT)
-               .page(hornPage)
                .start("0")
                .unit("cm²")
                .hint("Area of absorber chamber tunnel")
@@ -550,7 +507,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditfAK")
                .number(&S::EditfAK)
-               .page(hornPage)
                .start("0")
                .unit("Hz")
                .hint("Resonance frequency of absorber chamber")
@@ -560,7 +516,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditBAK")
                .number(&S::EditBAK)
-               .page(hornPage)
                .start("0")
                .hint("Damping of absorber chamber")
                .stored("Horn", "Bab", 19, "0")
@@ -569,7 +524,6 @@ void addChambers(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditxAK")
                .number(&S::EditxAK)
-               .page(hornPage)
                .start("0")
                .unit("m")
                .hint("Position absorber chamber")
@@ -583,14 +537,12 @@ void addChambers(Rows& t) {
 void addBranchesAndPlacement(Rows& t) {
     add(t, Field("CBRK2")
                .check(&S::CBRK2, "with RC2")
-               .page(hornPage)
                .start("0")
                .hint("With/without rear chamber 2")
                .stored("Horn", "RK2", 29, "0", StoredAs::Bool)
                .checkedOnClick());
     add(t, Field("EditVrk2")
                .number(&S::EditVrk2)
-               .page(hornPage)
                .start("20")
                .unit("l")
                .hint("Volume of rear chamber 2")
@@ -600,7 +552,6 @@ void addBranchesAndPlacement(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditxT2")
                .number(&S::EditxT2)
-               .page(hornPage)
                .start("0")
                .unit("m")
                .hint("Position driver2")
@@ -610,7 +561,6 @@ void addBranchesAndPlacement(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditdL2")
                .number(&S::EditdL2)
-               .page(hornPage)
                .start("0")
                .unit("m")
                .hint("Difference length")
@@ -622,19 +572,16 @@ void addBranchesAndPlacement(Rows& t) {
     // Extra tunnel.
     add(t, Field("CBET")
                .check(&S::CBET, "with ET")
-               .page(hornPage)
                .start("0")
                .hint("With/without extra tunnel")
                .stored("ET", "ET", 1, "0", StoredAs::Bool)
                .checkedOnClick());
     add(t, Field("CBETSkizzeOben")
                .check(&S::CBETSkizzeOben, "Sketch top")
-               .page(hornPage)
                .start("1")
                .stored("ET", "SkizzeOben", 7, "1", StoredAs::Bool));
     add(t, Field("EditAET")
                .number(&S::EditAET)
-               .page(hornPage)
                .start("10")
                .unit("cm²")
                .hint("Area of extra tunnel")
@@ -644,7 +591,6 @@ void addBranchesAndPlacement(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditLET")
                .number(&S::EditLET)
-               .page(hornPage)
                .start("0.01")
                .unit("m")
                .hint("Length of extra tunnel")
@@ -654,7 +600,6 @@ void addBranchesAndPlacement(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditBET")
                .number(&S::EditBET)
-               .page(hornPage)
                .start("0")
                .hint("Damping of extra tunnel")
                .stored("ET", "BET", 6, "0")
@@ -663,7 +608,6 @@ void addBranchesAndPlacement(Rows& t) {
                .checkedOnLeave());
     add(t, Field("EditxET")
                .number(&S::EditxET)
-               .page(hornPage)
                .start("0")
                .unit("m")
                .hint("Position extra tunnel")
@@ -674,7 +618,6 @@ void addBranchesAndPlacement(Rows& t) {
     // The check names the distance hints after the horn type.
     add(t, Field("EditdLET")
                .number(&S::EditdLET)
-               .page(hornPage)
                .start("0")
                .unit("m")
                .stored("ET", "dLET", 4, "0")
@@ -685,12 +628,10 @@ void addBranchesAndPlacement(Rows& t) {
     // Placement in the room.
     add(t, Field("CBPosi")
                .combo<&S::CBPosi>({"Free", "Floor", "Half space", "Floor + wall", "Corner"})
-               .page(hornPage)
                .start("2")
                .stored("Raumposition", "Position", 1, "1", StoredAs::ItemPlusOne));
     add(t, Field("EditAbst")
                .number(&S::EditAbst)
-               .page(hornPage)
                .start("1")
                .unit("m")
                .hint("Distance mic->horn mouth")
@@ -704,17 +645,14 @@ void addBranchesAndPlacement(Rows& t) {
 void addCrossoverAndAxes(Rows& t) {
     add(t, Field("CBohneFW")
                .check(&S::CBohneFW, "Ignore Crossover")
-               .page(FormPage::Crossover)
                .start("0")
                .stored("Frequenzweiche", "Ignorieren", 1, "0", StoredAs::Bool));
     add(t, Field("CBAmplTreiber2")
                .check(&S::CBAmplTreiber2, "Driver 2")
-               .page(FormPage::Axes)
                .start("0")
                .stored("Achsen", "CBAmplTreiber2", 28, "0", StoredAs::Bool));
     add(t, Field("CBPmaxTreiber2")
                .check(&S::CBPmaxTreiber2, "Driver 2")
-               .page(FormPage::Axes)
                .start("0")
                .stored("Achsen", "CBPmaxTreiber2", 29, "0", StoredAs::Bool));
 
@@ -725,7 +663,6 @@ void addCrossoverAndAxes(Rows& t) {
         for (int row = 1; row <= 3; ++row)
             add(t, Field("FWGrid")
                        .cell(&crossoverCell, column, row)
-                       .page(FormPage::Crossover)
                        .unit(units[row])
                        .hint(crossoverHint(column, row))
                        .stored("Frequenzweiche", crossoverKey(column, row),
@@ -748,18 +685,15 @@ void addCrossoverAndAxes(Rows& t) {
         const int place = 3 * row + 1;
         add(t, Field("CheckListAuto")
                    .listCheck(&autoItem, row, axisNames[row])
-                   .page(FormPage::Axes)
                    .start("1")
                    .stored("Achsen", "auto " + n, place, "1", StoredAs::Bool));
         add(t, Field("MinMaxGrid")
                    .cell(&rangeCell, 0, row)
-                   .page(FormPage::Axes)
                    .start("0")
                    .stored("Achsen", "min " + n, place + 1, "1")
                    .rule(CS::AxesGrids, CR::Normalise));
         add(t, Field("MinMaxGrid")
                    .cell(&rangeCell, 1, row)
-                   .page(FormPage::Axes)
                    .start("0")
                    .stored("Achsen", "max " + n, place + 2, "2")
                    .rule(CS::AxesGrids, CR::Normalise));
@@ -768,21 +702,18 @@ void addCrossoverAndAxes(Rows& t) {
     // OptionGrid column 1; column 0 holds their captions.
     add(t, Field("OptionGrid")
                .cell(&optionCell, 1, 0)
-               .page(FormPage::Axes)
                .start("100")
                .caption("Frequency solution [points]")
                .stored("Achsen", "fAufl", 30, "100")
                .rule(CS::AxesGrids, CR::WholeNumber, 2, 170));
     add(t, Field("OptionGrid")
                .cell(&optionCell, 1, 1)
-               .page(FormPage::Axes)
                .start("51")
                .caption("Contour solution [points]")
                .stored("Achsen", "KAufl", 31, "51")
                .rule(CS::AxesGrids, CR::WholeNumber, 2, 10001));
     add(t, Field("OptionGrid")
                .cell(&optionCell, 1, 2)
-               .page(FormPage::Axes)
                .start("1")
                .caption("Line width [pixel]")
                .stored("Achsen", "LDicke", 32, "1")
@@ -794,13 +725,11 @@ void addCrossoverAndAxes(Rows& t) {
 void addPhysics(Rows& t) {
     add(t, Field("CBModel")
                .combo<&S::CBModel>({"Classic", "Physical"})
-               .page(FormPage::Options)
                .start("0")
                .hint("Model")
                .storedByName("Velmora", "Model", 1, {"classic", "physical"}, "classic"));
     add(t, Field("EditTemperature")
                .number(&S::EditTemperature)
-               .page(FormPage::Options)
                .start("20")
                .unit("°C")
                .hint("Air temperature")

@@ -22,9 +22,6 @@ enum class FieldKind {
     ListCheck,  // one check item of a check list
 };
 
-// The tab page that holds the control.
-enum class FormPage { Driver, Horn, Crossover, Axes, Options };
-
 // The step of the input check that applies a field's own rule; the steps run in this order,
 // and within a step the fields in table order, so that the messages keep their order.
 enum class CheckStage {
@@ -93,7 +90,6 @@ struct InputField {
     int column = -1;    // the cell of a grid, the item of a check list; -1 otherwise
     int row = -1;
     FieldKind kind = FieldKind::Number;
-    FormPage page = FormPage::Driver;
 
     std::string start; // start-up value, as text
     const char* unit = "";

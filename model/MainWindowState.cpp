@@ -24,6 +24,10 @@ bool MainWindowState::formEdited() const {
 
 void MainWindowState::formChanged() {
     m_takenIn = form;
+    notifyFormObservers();
+}
+
+void MainWindowState::notifyFormObservers() const {
     for (const auto& observer : m_formObservers)
         observer();
 }
@@ -36,8 +40,7 @@ void MainWindowState::setAxisAutomatic(int row) {
     const auto r = static_cast<std::size_t>(row);
     form.CheckListAuto[r] = true;
     m_takenIn.CheckListAuto[r] = true;
-    for (const auto& observer : m_formObservers)
-        observer();
+    notifyFormObservers();
 }
 
 const CheckResult& MainWindowState::checkVariables() {

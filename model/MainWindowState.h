@@ -108,6 +108,8 @@ public:
     static std::string joinPath(const std::string& folder, const std::string& name);
 
 private:
+    void notifyFormObservers() const;
+
     FormState m_takenIn; // the form as last checked, loaded or corrected
     std::vector<std::function<void()>> m_formObservers;
 };
