@@ -49,44 +49,64 @@ std::string driverRefusal(const DriverInput& d, const char* which) {
 }
 
 // Frequency limit of the slot: fmax lowered by every limit of the openings and lengths, and
-// the inputs that set the lowest of them (null while fmax itself is the limit).
+// what set the lowest of them.
 struct UpperLimit {
     double f;
-    const char* setBy;
+    UpperLimitCause cause;
 };
 
 UpperLimit effectiveMaximum(const SimulationInput& in, const Enclosure& en, double fmax) {
     const double c = SoundSpeed;
-    UpperLimit limit{fmax, nullptr};
-    auto lower = [&](double value, const char* setBy) {
+    UpperLimit limit{fmax, UpperLimitCause::SimulationRange};
+    auto lower = [&](double value, UpperLimitCause cause) {
         if (value < limit.f)
-            limit = {value, setBy};
+            limit = {value, cause};
     };
     if (!in.mouthClosed)
-        lower(25 * c / (2 * ModelPi * std::sqrt(in.AM / ModelPi)),
-              "the size of the horn mouth (EditH, EditB)");
+        lower(25 * c / (2 * ModelPi * std::sqrt(in.AM / ModelPi)), UpperLimitCause::HornMouth);
     if (in.CBET)
-        lower(25 * c / (2 * ModelPi * en.rET), "the area of the extra tunnel (EditAET)");
-    lower(10 * c / in.L, "the horn length (Editl1)");
+        lower(25 * c / (2 * ModelPi * en.rET), UpperLimitCause::ExtraTunnelOpening);
+    lower(10 * c / in.L, UpperLimitCause::HornLength);
     if (in.hornType == HornType::FrontLoaded && en.LBR > 0)
-        lower(10 * c / en.LBR,
-              "the length of the bass-reflex port, which follows from its tuning (Editfbr) and "
-              "its area (EditAbr)");
+        lower(10 * c / en.LBR, UpperLimitCause::PortLength);
     if (in.CBET && en.LET > 0)
-        lower(0.2 * c / en.LET, "the length of the extra tunnel (EditLET)");
+        lower(0.2 * c / en.LET, UpperLimitCause::ExtraTunnelLength);
     if (en.LVK != 0)
-        lower(10 * c / en.LVK, "the length of the front chamber (EditLvk)");
+        lower(10 * c / en.LVK, UpperLimitCause::FrontChamberLength);
     if (en.LRK != 0)
-        lower(10 * c / en.LRK, "the length of the rear chamber (EditLrk)");
+        lower(10 * c / en.LRK, UpperLimitCause::RearChamberLength);
     return limit;
 }
 
+// The inputs that set a limit, as the messages name them.
+const char* limitInputs(UpperLimitCause cause) {
+    switch (cause) {
+    case UpperLimitCause::SimulationRange:
+        break;
+    case UpperLimitCause::HornMouth:
+        return "the size of the horn mouth (EditH, EditB)";
+    case UpperLimitCause::ExtraTunnelOpening:
+        return "the area of the extra tunnel (EditAET)";
+    case UpperLimitCause::HornLength:
+        return "the horn length (Editl1)";
+    case UpperLimitCause::PortLength:
+        return "the length of the bass-reflex port, which follows from its tuning (Editfbr) and "
+               "its area (EditAbr)";
+    case UpperLimitCause::ExtraTunnelLength:
+        return "the length of the extra tunnel (EditLET)";
+    case UpperLimitCause::FrontChamberLength:
+        return "the length of the front chamber (EditLvk)";
+    case UpperLimitCause::RearChamberLength:
+        return "the length of the rear chamber (EditLrk)";
+    }
+    return "the simulation range";
+}
+
 // Why a run stopped after its first point: the range starts above the slot's limit.
-std::string tooFewPointsReason(const SimulationResult& result, const char* setBy) {
+std::string tooFewPointsReason(const SimulationResult& result) {
     const std::string limit = FormatPicture(result.FmaxEff, "0.##") + " Hz";
     return "The simulation range starts at " + FormatGeneral(result.fmin) +
-           " Hz, above the upper limit of " + limit + " set by " +
-           (setBy ? setBy : "the simulation range") +
+           " Hz, above the upper limit of " + limit + " set by " + limitInputs(result.FmaxCause) +
            ". Change it, or start the simulation range below " + limit +
            " (Axes page, Simulation Frequency range).";
 }
@@ -167,8 +187,7 @@ std::string prepareRun(const SimulationInput& in, SimulationResult& result) {
 
 // The frequency range and the slot's upper limit, and what set the limit. Returns the reason
 // the run cannot go on, or "".
-std::string setFrequencyRange(const SimulationInput& in, SimulationResult& result,
-                              const char*& limitSetBy) {
+std::string setFrequencyRange(const SimulationInput& in, SimulationResult& result) {
     result.rangeForcedAutomatic = !in.autoFrequencyRange && !(in.rangeMin < in.rangeMax);
     const bool automatic = in.autoFrequencyRange || result.rangeForcedAutomatic;
     result.fmin = automatic ? 10 : in.rangeMin;
@@ -176,7 +195,7 @@ std::string setFrequencyRange(const SimulationInput& in, SimulationResult& resul
     const int NF = in.FrequencyPoints - 1;
     const UpperLimit limit = effectiveMaximum(in, result.enclosure, result.fmax);
     result.FmaxEff = limit.f;
-    limitSetBy = limit.setBy;
+    result.FmaxCause = limit.cause;
     // The point after fmax is still computed: its frequency must be a number too.
     if (!std::isfinite(std::pow(result.fmax / result.fmin, (NF + 1.0) / NF) * result.fmin))
         return "Simulation not started: the simulation frequency range is too wide; enter a "
@@ -341,8 +360,7 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
         return refused(reason);
     if (std::string reason = prepareRun(in, result); !reason.empty())
         return refused(reason);
-    const char* limitSetBy = nullptr;
-    if (std::string reason = setFrequencyRange(in, result, limitSetBy); !reason.empty())
+    if (std::string reason = setFrequencyRange(in, result); !reason.empty())
         return refused(reason);
 
     if (options.buildTables) {
@@ -364,7 +382,7 @@ SimulationResult Simulate(const SimulationInput& in, const ResultRows& previousS
     if (result.pointCount < 2) {
         result.failed = true;
         result.notices.push_back({"Error", "Too few frequency points"});
-        result.notices.push_back({"Error", tooFewPointsReason(result, limitSetBy)});
+        result.notices.push_back({"Error", tooFewPointsReason(result)});
         reportProgress(options, 0);
     }
     return result;

@@ -27,6 +27,19 @@ struct SimulationOptions {
     SeriesEvaluation series = SeriesEvaluation::Tabled;
 };
 
+// What set a run's upper frequency limit FmaxEff: the end of the simulation range, or the
+// size or length of a part of the enclosure that the model cannot follow above it.
+enum class UpperLimitCause {
+    SimulationRange,
+    HornMouth,
+    ExtraTunnelOpening,
+    HornLength, // 10·c/L: the horn's 100 segments get longer than a tenth of the wavelength
+    PortLength,
+    ExtraTunnelLength,
+    FrontChamberLength,
+    RearChamberLength,
+};
+
 struct SimulationResult {
     // Set when the inputs would divide by zero or give no number: nothing was computed,
     // `notices` holds the reason, and no table must be written.
@@ -45,8 +58,9 @@ struct SimulationResult {
     double fmin = 10, fmax = 20000;
     bool rangeForcedAutomatic = false; // a manual range with min ≥ max was taken as automatic
     double FmaxEff = 0;                // the slot's upper frequency limit [Hz]
-    int pointCount = 0;                // points computed (at most 169)
-    ResultRows rows;                   // the slot's rows after the run
+    UpperLimitCause FmaxCause = UpperLimitCause::SimulationRange;
+    int pointCount = 0; // points computed (at most 169)
+    ResultRows rows;    // the slot's rows after the run
 
     std::vector<std::string> memo1; // driver lines of the parameter report
     std::vector<std::string> memo2; // rTraktrix, LAT, VHorn, LBR, Vtot

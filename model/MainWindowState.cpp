@@ -74,6 +74,7 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
         LastRunSlot = ColourSlot;
         slot.rows = result.rows;
         slot.FmaxEff = result.FmaxEff;
+        slot.FmaxCause = result.FmaxCause;
         slot.ContourX = result.contour.ContourX;
         slot.ContourArea = result.contour.ContourArea;
         slot.physics = physics;

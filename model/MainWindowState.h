@@ -26,6 +26,7 @@ inline constexpr std::array<std::uint32_t, SlotCount> DefaultSlotColour{0x000000
 struct SlotResults {
     engine::ResultRows rows;
     double FmaxEff = 0;
+    engine::UpperLimitCause FmaxCause = engine::UpperLimitCause::SimulationRange;
     std::array<double, ContourGridPoints> ContourX{};
     std::array<double, ContourGridPoints> ContourArea{};
     RunPhysics physics; // the model the slot's curves were computed with

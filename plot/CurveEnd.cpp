@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "CurveGeometry.h"
-#include "ModelConstants.h"
 #include "NumberFormat.h"
 
 namespace plot {
@@ -20,17 +19,19 @@ bool same(double a, double b) {
 
 } // namespace
 
-CurveEnd ClassifyCurveEnd(const engine::ResultRows& rows, double FmaxEff, double hornLength) {
+CurveEnd ClassifyCurveEnd(const engine::ResultRows& rows, double FmaxEff,
+                          engine::UpperLimitCause cause) {
     const int last = LastDrawnPoint(rows, FmaxEff);
     if (rows.f[last] < FmaxEff && !same(rows.f[last], FmaxEff))
         return CurveEnd::PointLimit;
-    // The limit of the horn's segments, as the run sets it.
-    if (hornLength > 0 && same(FmaxEff, 10 * engine::SoundSpeed / hornLength))
-        return CurveEnd::HornSegments;
-    // The range's last point lies on fmax, or a hair above it.
-    if (same(FmaxEff, rows.f[last]) || same(FmaxEff, rows.f[last - 1]))
+    switch (cause) {
+    case engine::UpperLimitCause::SimulationRange:
         return CurveEnd::RangeEnd;
-    return CurveEnd::ModelLimit;
+    case engine::UpperLimitCause::HornLength:
+        return CurveEnd::HornSegments;
+    default:
+        return CurveEnd::ModelLimit;
+    }
 }
 
 double CurveEndFrequency(const engine::ResultRows& rows, double FmaxEff) {

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "ResultRows.h"
+#include "Simulation.h"
 
 namespace plot {
 
 // Why a run ended at its last point.
 enum class CurveEnd {
-    // The run's upper frequency limit FmaxEff, where its reason is not known here: the mouth
-    // (or the extra tunnel's opening) radiates beyond the model's range, or the extra tunnel,
-    // the port or a chamber is too long for its segments.
+    // The run's upper frequency limit FmaxEff set by another part: the mouth (or the extra
+    // tunnel's opening) radiates beyond the model's range, or the extra tunnel, the port or a
+    // chamber is too long for its segments.
     ModelLimit,
     // FmaxEff = 10·c/L: the horn is solved as 100 segments of L/100, and above this frequency
     // a segment is longer than a tenth of the wavelength.
@@ -22,8 +23,9 @@ enum class CurveEnd {
     PointLimit,
 };
 
-// Why the run of `rows` with the limit FmaxEff ended, its horn being `hornLength` metres long.
-CurveEnd ClassifyCurveEnd(const engine::ResultRows& rows, double FmaxEff, double hornLength);
+// Why the run of `rows` with the limit FmaxEff, set by `cause`, ended.
+CurveEnd ClassifyCurveEnd(const engine::ResultRows& rows, double FmaxEff,
+                          engine::UpperLimitCause cause);
 
 // Up to where the run of `rows` holds: FmaxEff, or the last point where the run stopped
 // below it.

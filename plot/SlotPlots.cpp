@@ -28,7 +28,7 @@ std::array<CurveEnd, SlotCount> CurveEndsOf(const model::MainWindowState& state)
     std::array<CurveEnd, SlotCount> ends{};
     for (int s = 0; s < SlotCount; ++s) {
         const model::SlotResults& slot = state.slotResults[s];
-        ends[s] = ClassifyCurveEnd(slot.rows, slot.FmaxEff, slot.ContourX.back());
+        ends[s] = ClassifyCurveEnd(slot.rows, slot.FmaxEff, slot.FmaxCause);
     }
     return ends;
 }

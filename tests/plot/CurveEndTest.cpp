@@ -17,11 +17,6 @@ using plot::PlotKind;
 // A run of 10 Hz … 20 kHz in 168 steps, as the automatic range gives it.
 const engine::ResultRows FullRange = plottest::FlatRun();
 
-// The limit the horn's segments set for a horn `L` metres long.
-double hornLimit(double L) {
-    return 10 * engine::SoundSpeed / L;
-}
-
 TEST(ClassifyCurveEnd, NamesTheLimitThatEndedTheRun) {
     // A run of 10 … 2000 Hz whose last point lies a hair above fmax, as a rounded power
     // can give it.
@@ -30,26 +25,29 @@ TEST(ClassifyCurveEnd, NamesTheLimitThatEndedTheRun) {
     // 169 points whose last one lies a hair below fmax.
     engine::ResultRows shortOfFmax = FullRange;
     shortOfFmax.f[168] = 20000 * (1 - 1e-15);
+    using Cause = engine::UpperLimitCause;
     struct Case {
         const char* what;
         const engine::ResultRows& rows;
         double FmaxEff;
-        double hornLength;
+        Cause cause;
         CurveEnd expected;
     };
     const Case cases[] = {
-        {"a 1.2 m horn", FullRange, hornLimit(1.2), 1.2, CurveEnd::HornSegments},
-        // The contour's end may differ from L by its last bit.
-        {"the contour's L", FullRange, hornLimit(0.9), 0.90000000000000013, CurveEnd::HornSegments},
-        {"a tunnel below the horn's limit", FullRange, 271.648, 1.2, CurveEnd::ModelLimit},
-        {"a range up to 2 kHz", FullRange, FullRange.f[100], 1.2, CurveEnd::RangeEnd},
-        {"its last point above fmax", toTwoKilohertz, 2000, 1.2, CurveEnd::RangeEnd},
-        {"169 points below FmaxEff", FullRange, 30000, 0.5, CurveEnd::PointLimit},
-        {"169 points up to fmax", shortOfFmax, 20000, 0.5, CurveEnd::RangeEnd},
-        {"no horn", FullRange, 1000, 0, CurveEnd::ModelLimit},
+        {"a 1.2 m horn", FullRange, 10 * engine::SoundSpeed / 1.2, Cause::HornLength,
+         CurveEnd::HornSegments},
+        {"a tunnel below the horn's limit", FullRange, 271.648, Cause::ExtraTunnelLength,
+         CurveEnd::ModelLimit},
+        {"the mouth", FullRange, 1000, Cause::HornMouth, CurveEnd::ModelLimit},
+        {"a range up to 2 kHz", FullRange, FullRange.f[100], Cause::SimulationRange,
+         CurveEnd::RangeEnd},
+        {"its last point above fmax", toTwoKilohertz, 2000, Cause::SimulationRange,
+         CurveEnd::RangeEnd},
+        {"169 points below FmaxEff", FullRange, 30000, Cause::HornLength, CurveEnd::PointLimit},
+        {"169 points up to fmax", shortOfFmax, 20000, Cause::SimulationRange, CurveEnd::RangeEnd},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(plot::ClassifyCurveEnd(c.rows, c.FmaxEff, c.hornLength), c.expected) << c.what;
+        EXPECT_EQ(plot::ClassifyCurveEnd(c.rows, c.FmaxEff, c.cause), c.expected) << c.what;
 }
 
 TEST(CurveEnd, FrequenciesInThreeDigitsAndTheReasonsInWords) {
