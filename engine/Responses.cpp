@@ -101,6 +101,10 @@ void ComputeResponses(const SimulationInput& in, const DriverParameters& drivers
 
     const Complex current = x[0] + x[1] + x[2] + x[3] + x[4] + x[157] + x[158] + x[159];
     rows.Zel[i] = PF * in.Ue / Magnitude(current);
+    // Ue is real: the impedance's phase is the current's, negated.
+    rows.ZelPhase[i] = (current.real() == 0 && current.imag() == 0)
+                           ? 0.0
+                           : -std::atan2(current.imag(), current.real()) * 180 / ModelPi;
 
     const Complex xi1 = Divide(x[Cone1], Complex(0, omega * Sd));
     rows.x1[i] = Magnitude(xi1) * 1000;

@@ -109,6 +109,7 @@ void MainWindowState::clearValues() {
             r.Zreal[i] = 0;
             r.Zimag[i] = 0;
             r.Phi_a[i] = 0;
+            r.ZelPhase[i] = 0;
         }
         slot.ContourArea.fill(0);
         slot.physics = RunPhysics{};
