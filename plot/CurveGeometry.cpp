@@ -21,20 +21,14 @@ std::vector<int> SlotsToDraw(const PlotInput& input) {
     return order;
 }
 
-namespace {
-
-// The value range of the window: lo and hi of its axis row, or the fixed phase range.
-struct ValueRange {
-    double lo;
-    double hi;
-};
-
-ValueRange valueRange(const PlotInput& input) {
+ValueRange ValueRangeOf(const PlotInput& input) {
     const int row = AxisRowOf(input.kind);
     if (row < 0)
         return {-180, 180};
     return {input.AxisMin[row], input.AxisMax[row]};
 }
+
+namespace {
 
 // The row the window draws (for the radiation impedance: the real part).
 Quantity quantityOf(const PlotInput& input) {
@@ -65,7 +59,7 @@ bool CurvesDrawable(const PlotInput& input) {
     const double fmax = input.AxisMax[7];
     if (!(std::isfinite(fmin) && std::isfinite(fmax) && fmin > 0 && fmax > fmin))
         return false;
-    const ValueRange range = valueRange(input);
+    const ValueRange range = ValueRangeOf(input);
     const double width = range.hi - range.lo;
     return std::isfinite(width) && width != 0;
 }
@@ -77,7 +71,7 @@ std::vector<CurveSegment> SlotCurve(const PlotInput& input, int slot, int W, int
     const engine::ResultRows& rows = input.rows[slot];
     const double fmin = input.AxisMin[7];
     const double fmax = input.AxisMax[7];
-    const ValueRange range = valueRange(input);
+    const ValueRange range = ValueRangeOf(input);
     const bool phase = input.kind == PlotKind::Phia;
     const auto pixelOf = [&](int i, Quantity q) {
         const double v = (rows.*q)[i];

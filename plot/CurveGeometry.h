@@ -16,6 +16,13 @@ struct CurveSegment {
     bool operator==(const CurveSegment&) const = default;
 };
 
+// The value range of a window: lo and hi of its axis row, or the fixed phase range.
+struct ValueRange {
+    double lo;
+    double hi;
+};
+ValueRange ValueRangeOf(const PlotInput& input);
+
 // Last point drawn of a slot: the first k ≥ 1 with f_k > FmaxEff, or 168.
 int LastDrawnPoint(const engine::ResultRows& rows, double FmaxEff);
 

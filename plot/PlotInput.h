@@ -3,6 +3,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QColor>
 
@@ -27,6 +29,15 @@ bool SlotFilled(const engine::ResultRows& rows);
 // Pen width of the curves from the text of OptionGrid row 2, read as an integer; below 0
 // reads as 0 (the thinnest line).
 int LineWidthOf(const std::string& text);
+
+// A measured curve drawn over the runs of a window: dashed, in its own colour, named in the
+// window's legend. Values in the window's quantity (a phase already as the window shows it).
+struct OverlayCurve {
+    std::vector<double> f; // [Hz], rising
+    std::vector<double> value;
+    std::string name;
+    QColor colour;
+};
 
 struct PlotInput {
     PlotKind kind = PlotKind::SPL;
@@ -54,6 +65,10 @@ struct PlotInput {
     std::optional<ValueLabels> valueLabels;
 
     QColor buttonFace = DefaultButtonFace();
+
+    // Measurements drawn over the curves; none in a window of runs alone, which then looks
+    // as it always did.
+    std::vector<OverlayCurve> overlays;
 };
 
 // The input of one window after DrawGraphs: the limits and labels of `labelling`, the slots

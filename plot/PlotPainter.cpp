@@ -4,11 +4,14 @@
 #include <QFontMetrics>
 #include <QLine>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <optional>
 
 #include "CurveEndNote.h"
 #include "CurveGeometry.h"
+#include "MeasurementOverlay.h"
 #include "ModelLegend.h"
 #include "PlotGrid.h"
 #include "PlotLayout.h"
@@ -32,10 +35,20 @@ QRect toQRect(const PixelRect& r) {
     return QRect(r.left, r.top, r.width, r.height);
 }
 
+// Lines that stay near the image are drawn between their exact pixels; longer ones are first
+// cut to a box a little larger than the image, so that the visible part is the same line and
+// the rasteriser sees only moderate coordinates.
+std::optional<QLineF> visiblePart(const CurveSegment& segment, int W, int H, int lineWidth) {
+    const double margin = lineWidth + 4.0;
+    const auto clipped = ClipSegment({double(segment.from.x), double(segment.from.y)},
+                                     {double(segment.to.x), double(segment.to.y)}, -margin, -margin,
+                                     W + margin, H + margin);
+    if (!clipped)
+        return std::nullopt;
+    return QLineF(clipped->first.x, clipped->first.y, clipped->second.x, clipped->second.y);
+}
+
 void drawSegment(QPainter& painter, const CurveSegment& segment, int W, int H, int lineWidth) {
-    // Lines that stay near the image are drawn between their exact pixels; longer ones are
-    // first cut to a box a little larger than the image, so that the visible part is the
-    // same line and the rasteriser sees only moderate coordinates.
     const double margin = lineWidth + 4.0;
     const double left = -margin;
     const double top = -margin;
@@ -48,12 +61,42 @@ void drawSegment(QPainter& painter, const CurveSegment& segment, int W, int H, i
         painter.drawLine(QLine(segment.from.x, segment.from.y, segment.to.x, segment.to.y));
         return;
     }
-    const auto clipped =
-        ClipSegment({double(segment.from.x), double(segment.from.y)},
-                    {double(segment.to.x), double(segment.to.y)}, left, top, right, bottom);
-    if (clipped)
-        painter.drawLine(
-            QLineF(clipped->first.x, clipped->first.y, clipped->second.x, clipped->second.y));
+    if (const std::optional<QLineF> line = visiblePart(segment, W, H, lineWidth))
+        painter.drawLine(*line);
+}
+
+// A measurement's curve: its joined segments as polylines, so that the dashes run on along
+// the curve instead of starting again at every point.
+void drawDashedCurve(QPainter& painter, const std::vector<CurveSegment>& segments, int W, int H,
+                     int lineWidth) {
+    QPolygonF run;
+    const auto flush = [&] {
+        if (run.size() > 1)
+            painter.drawPolyline(run);
+        run.clear();
+    };
+    for (const CurveSegment& segment : segments) {
+        const std::optional<QLineF> line = visiblePart(segment, W, H, lineWidth);
+        if (!line) {
+            flush();
+            continue;
+        }
+        if (run.isEmpty() || run.back() != line->p1()) {
+            flush();
+            run << line->p1();
+        }
+        run << line->p2();
+    }
+    flush();
+}
+
+// Width of the dashed sample before a measurement's name in the note.
+constexpr int OverlaySampleWidth = 18;
+
+QPen overlayPen(const QColor& colour, int lineWidth) {
+    QPen pen(colour, std::max(1, lineWidth));
+    pen.setStyle(Qt::DashLine);
+    return pen;
 }
 
 // The note on white, where the fewest curves cross it: the models of the curves when one is
@@ -61,6 +104,8 @@ void drawSegment(QPainter& painter, const CurveSegment& segment, int W, int H, i
 void paintCurveEndNote(QPainter& painter, int W, int H, const PlotInput& input,
                        const std::vector<CurveSegment>& curves) {
     std::vector<NoteLine> lines = ModelLegend(input);
+    const std::vector<NoteLine> overlays = OverlayLegend(input);
+    lines.insert(lines.end(), overlays.begin(), overlays.end());
     const std::vector<NoteLine> endNote = CurveEndNote(input);
     lines.insert(lines.end(), endNote.begin(), endNote.end());
     if (lines.empty())
@@ -69,9 +114,16 @@ void paintCurveEndNote(QPainter& painter, int W, int H, const PlotInput& input,
     const QFontMetrics metrics(painter.font());
     constexpr int padding = 2;
     int textWidth = 0;
+    const auto sampleWidth = [](const NoteLine& line) {
+        int width = 0;
+        for (const NoteRun& run : line)
+            width += run.overlay >= 0 ? OverlaySampleWidth : 0;
+        return width;
+    };
     for (const NoteLine& line : lines)
-        textWidth =
-            std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(NoteText(line))));
+        textWidth = std::max(textWidth,
+                             sampleWidth(line) +
+                                 metrics.horizontalAdvance(QString::fromStdString(NoteText(line))));
     const int lineHeight = metrics.height();
     const PixelRect box =
         PlaceCurveEndNote(textWidth + 2 * padding,
@@ -83,7 +135,16 @@ void paintCurveEndNote(QPainter& painter, int W, int H, const PlotInput& input,
         for (const NoteRun& run : line) {
             const QString text = QString::fromStdString(run.text);
             const int width = metrics.horizontalAdvance(text);
-            painter.setPen(run.slot < 0 ? NoteTextColour : input.SlotColour[run.slot]);
+            if (run.overlay >= 0) {
+                const QColor colour = input.overlays[static_cast<size_t>(run.overlay)].colour;
+                painter.setPen(overlayPen(colour, 1));
+                const int y = top + lineHeight / 2;
+                painter.drawLine(left + 1, y, left + OverlaySampleWidth - 4, y);
+                left += OverlaySampleWidth;
+                painter.setPen(colour);
+            } else {
+                painter.setPen(run.slot < 0 ? NoteTextColour : input.SlotColour[run.slot]);
+            }
             painter.drawText(QRect(left, top, width, lineHeight),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
             left += width;
@@ -135,6 +196,11 @@ void PaintPlotImage(QPainter& painter, QSize imageSize, const PlotInput& input) 
         allSegments.insert(allSegments.end(), curves.back().second.begin(),
                            curves.back().second.end());
     }
+    std::vector<std::vector<CurveSegment>> overlays;
+    for (int i = 0; i < static_cast<int>(input.overlays.size()); ++i) {
+        overlays.push_back(OverlaySegments(input, i, W, H));
+        allSegments.insert(allSegments.end(), overlays.back().begin(), overlays.back().end());
+    }
     paintCurveEndNote(painter, W, H, input, allSegments);
 
     for (const auto& [slot, segments] : curves) {
@@ -144,6 +210,11 @@ void PaintPlotImage(QPainter& painter, QSize imageSize, const PlotInput& input) 
         painter.setPen(pen);
         for (const CurveSegment& segment : segments)
             drawSegment(painter, segment, W, H, input.lineWidth);
+    }
+    // Measurements over the runs, dashed so that the runs show through.
+    for (size_t i = 0; i < overlays.size(); ++i) {
+        painter.setPen(overlayPen(input.overlays[i].colour, input.lineWidth));
+        drawDashedCurve(painter, overlays[i], W, H, input.lineWidth);
     }
     painter.restore();
 }
