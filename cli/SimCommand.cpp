@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "MeasurementOverlay.h"
 #include "PlotPictures.h"
 #include "SketchGeometry.h"
 #include "SketchInput.h"
@@ -31,6 +32,7 @@
 #include "FormState.h"
 #include "InputCheck.h"
 #include "MainWindowState.h"
+#include "MeasurementFile.h"
 #include "NumberFormat.h"
 #include "ProjectFile.h"
 #include "Responses.h"
@@ -73,6 +75,16 @@ const char* const UsageText =
     "                              range with log: for logarithmic ones); run N goes to\n"
     "                              DIR/N_Control=value/, N padded with zeros to the width of\n"
     "                              the count (001 to 100), all response lines to DIR/sweep.txt\n"
+    "      --frd                   also write DIR/spl.frd (frequency, SPL, phase of the\n"
+    "                              pressure) and DIR/impedance.zma (frequency, |Zel|, phase\n"
+    "                              of the electrical impedance), headed by comment lines\n"
+    "                              naming the project and the model (also in each sweep\n"
+    "                              folder)\n"
+    "      --overlay FILE.frd|FILE.zma   draw a measurement into the --pictures, dashed and\n"
+    "                              named in the window's note: a response into SPL.png (its\n"
+    "                              phase into Phia.png), an impedance into Zel.png\n"
+    "                              (repeatable); a file that cannot be read or holds no valid\n"
+    "                              points stops the command before anything is written\n"
     "      --format tsv|csv|json   also print the response rows on stdout (--out optional)\n"
     "      --solver fast|reference the sparse solver (default) or the dense reference\n"
     "      --model classic|physical  the physics of the runs, over what the projects keep\n"
@@ -157,7 +169,10 @@ struct RunRequest {
     std::vector<std::pair<std::string, std::string>> sets; // --set Control=value, in order
     std::string sweepControl;                              // --sweep Control=…
     std::vector<double> sweepValues;
-    std::string format; // --format tsv|csv|json: the response table on stdout
+    std::string format;                    // --format tsv|csv|json: the response table on stdout
+    bool frd = false;                      // --frd: spl.frd and impedance.zma beside the tables
+    std::vector<std::string> overlayPaths; // --overlay, in order
+    std::vector<measure::Measurement> measurements; // the overlays, read before any run
 };
 
 bool splitAssignment(const std::string& text, std::string& name, std::string& value) {
@@ -214,6 +229,10 @@ int parseRun(const std::vector<std::string>& args, RunRequest& r, std::ostream& 
                 err << "velmora-sim: --format is tsv, csv or json\n";
                 return ExitBadArguments;
             }
+        } else if (a == "--frd") {
+            r.frd = true;
+        } else if (a == "--overlay" && hasValue) {
+            r.overlayPaths.push_back(args[++i]);
         } else if (a == "--pictures" && hasValue) {
             r.pictures = args[++i];
         } else if (a == "--html" && hasValue) {
@@ -237,6 +256,23 @@ int parseRun(const std::vector<std::string>& args, RunRequest& r, std::ostream& 
     if (!r.sweepControl.empty() && r.out.empty()) {
         err << "velmora-sim: --sweep needs --out DIR\n";
         return ExitBadArguments;
+    }
+    if (r.frd && r.out.empty()) {
+        err << "velmora-sim: --frd needs --out DIR\n";
+        return ExitBadArguments;
+    }
+    if (!r.overlayPaths.empty() && r.pictures.empty()) {
+        err << "velmora-sim: --overlay draws into the pictures: it needs --pictures DIR\n";
+        return ExitBadArguments;
+    }
+    for (const std::string& path : r.overlayPaths) {
+        std::string error;
+        std::optional<measure::Measurement> m = measure::ReadMeasurement(path, error);
+        if (!m) {
+            err << "velmora-sim: " << error << "\n";
+            return ExitBadArguments;
+        }
+        r.measurements.push_back(std::move(*m));
     }
     if (!r.sweepControl.empty() &&
         (r.projects.size() > 1 || !r.pictures.empty() || !r.html.empty())) {
@@ -289,6 +325,29 @@ bool writeRunFiles(const std::string& folder, const engine::SimulationResult& re
         report += line + "\r\n";
     if (std::string error = engine::WriteRunFiles(folder, result.contourTable, result.dataTable,
                                                   engine::Utf8ToWindows1252(report));
+        !error.empty()) {
+        printError(error, err);
+        return false;
+    }
+    return true;
+}
+
+// --frd: spl.frd and impedance.zma of a run into `folder`, together or not at all.
+bool writeResponseFiles(const std::string& folder, const std::string& project,
+                        const model::FormState& state, const engine::SimulationResult& result,
+                        std::ostream& err) {
+    const measure::ExportHeader header{
+        project.empty() ? std::string() : std::filesystem::path(project).filename().string(),
+        state.CBModel == engine::PhysicsModel::Physical ? "physical" : "classic"};
+    const auto path = [&](const char* name) {
+        return (std::filesystem::path(folder) / name).string();
+    };
+    engine::FileToWrite frd, zma;
+    frd.path = path("spl.frd");
+    frd.bytes = measure::FormatResponseFrd(result.rows, result.pointCount, header);
+    zma.path = path("impedance.zma");
+    zma.bytes = measure::FormatImpedanceZma(result.rows, result.pointCount, header);
+    if (std::string error = engine::DescribeWriteFailure(engine::WriteFilesSafely({frd, zma}));
         !error.empty()) {
         printError(error, err);
         return false;
@@ -414,13 +473,16 @@ void withGuiApplication(const std::function<void()>& paint) {
 }
 
 // Renders the windows (as after start-up when nothing was drawn) into `folder` under a
-// QGuiApplication of its own, on the offscreen platform unless another one is asked for.
+// QGuiApplication of its own, on the offscreen platform unless another one is asked for. The
+// measurements are drawn over the curves of the windows that show them.
 bool writePictures(const std::string& folder, const std::optional<PlotWindows>& shown,
-                   std::ostream& err) {
+                   const std::vector<measure::Measurement>& measurements, std::ostream& err) {
     PlotWindows plots;
-    for (plot::PlotKind kind : plot::AllPlotKinds)
-        plots[plot::IndexOf(kind)] =
-            shown ? (*shown)[plot::IndexOf(kind)] : plot::StartPlotInput(kind);
+    for (plot::PlotKind kind : plot::AllPlotKinds) {
+        plot::PlotInput& in = plots[plot::IndexOf(kind)];
+        in = shown ? (*shown)[plot::IndexOf(kind)] : plot::StartPlotInput(kind);
+        in.overlays = plot::OverlaysOf(kind, measurements, {});
+    }
     std::string error;
     withGuiApplication([&] { error = plot::WritePlotPictures(plots, folder); });
     if (!error.empty()) {
@@ -488,7 +550,8 @@ PlotWindows drawGraphs(const model::MainWindowState&) {
 void drawSketch(SketchShown&, const model::FormState&, const engine::SimulationResult&,
                 const model::MainWindowState&) {}
 
-bool writePictures(const std::string&, const std::optional<PlotWindows>&, std::ostream& err) {
+bool writePictures(const std::string&, const std::optional<PlotWindows>&,
+                   const std::vector<measure::Measurement>&, std::ostream& err) {
     err << "velmora-sim: this build has no pictures (built without Qt)\n";
     return false;
 }
@@ -557,9 +620,11 @@ int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
     }
     if (!r.out.empty() && !writeRunFiles(r.out, result, err))
         return ExitBadArguments;
+    if (r.frd && !writeResponseFiles(r.out, projects.back(), state, result, err))
+        return ExitBadArguments;
     if (!r.format.empty())
         printResponses(result, engine::HasDriver2(state.RGTreiber2), r.format, out);
-    if (!r.pictures.empty() && !writePictures(r.pictures, shown, err))
+    if (!r.pictures.empty() && !writePictures(r.pictures, shown, r.measurements, err))
         return ExitBadArguments;
     if (!r.pictures.empty() && !writeSketchPicture(r.pictures, sketch, err))
         return ExitBadArguments;
@@ -595,6 +660,8 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
              SweepFolderName(k + 1, r.sweepValues.size(), r.sweepControl, value))
                 .string();
         if (!writeRunFiles(folder, result, err))
+            return ExitBadArguments;
+        if (r.frd && !writeResponseFiles(folder, project, state, result, err))
             return ExitBadArguments;
         for (int i = 0; i < result.pointCount; ++i)
             combined +=
