@@ -110,6 +110,7 @@ void MainWindowState::clearValues() {
             r.Zimag[i] = 0;
             r.Phi_a[i] = 0;
             r.ZelPhase[i] = 0;
+            r.GroupDelay[i] = 0;
         }
         slot.ContourArea.fill(0);
         slot.physics = RunPhysics{};
