@@ -28,10 +28,7 @@ ValueRange ValueRangeOf(const PlotInput& input) {
     return {input.AxisMin[row], input.AxisMax[row]};
 }
 
-namespace {
-
-// The row the window draws (for the radiation impedance: the real part).
-Quantity quantityOf(const PlotInput& input) {
+Quantity QuantityOf(const PlotInput& input) {
     using R = engine::ResultRows;
     switch (input.kind) {
     case PlotKind::SPL:
@@ -51,8 +48,6 @@ Quantity quantityOf(const PlotInput& input) {
     }
     return &R::Phi_a;
 }
-
-} // namespace
 
 bool CurvesDrawable(const PlotInput& input) {
     const double fmin = input.AxisMin[7];
@@ -84,7 +79,7 @@ std::vector<CurveSegment> SlotCurve(const PlotInput& input, int slot, int W, int
         if (a && b)
             segments.push_back({*a, *b, imaginary});
     };
-    const Quantity quantity = quantityOf(input);
+    const Quantity quantity = QuantityOf(input);
     const int last = LastDrawnPoint(rows, input.FmaxEff[slot]);
     for (int r = 1; r <= last; ++r) {
         add(r, quantity, false);

@@ -23,6 +23,9 @@ struct ValueRange {
 };
 ValueRange ValueRangeOf(const PlotInput& input);
 
+// The row a window draws (for the radiation impedance: the real part).
+Quantity QuantityOf(const PlotInput& input);
+
 // Last point drawn of a slot: the first k ≥ 1 with f_k > FmaxEff, or 168.
 int LastDrawnPoint(const engine::ResultRows& rows, double FmaxEff);
 
