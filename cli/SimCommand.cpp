@@ -85,7 +85,10 @@ const char* const UsageText =
     "                              phase into Phia.png), an impedance into Zel.png\n"
     "                              (repeatable); a file that cannot be read or holds no valid\n"
     "                              points stops the command before anything is written\n"
-    "      --format tsv|csv|json   also print the response rows on stdout (--out optional)\n"
+    "      --format tsv|csv|json   also print the response rows on stdout (--out optional):\n"
+    "                              the columns of data.txt, then ZelPhase (phase of the\n"
+    "                              electrical impedance, degrees) and GroupDelay (of the\n"
+    "                              acoustic response, ms)\n"
     "      --solver fast|reference the sparse solver (default) or the dense reference\n"
     "      --model classic|physical  the physics of the runs, over what the projects keep\n"
     "                              (as --set CBModel=...); classic, the published method,\n"
@@ -358,14 +361,18 @@ bool writeResponseFiles(const std::string& folder, const std::string& project,
 // The response rows of a run for other tools: tsv or csv with a header line, or json.
 void printResponses(const engine::SimulationResult& result, bool driver2Present,
                     const std::string& format, std::ostream& out) {
-    static const char* const names[] = {"f",     "SPL",   "Zel", "x1",    "SPLmax", "Pmax",
-                                        "Zreal", "Zimag", "x2",  "Pmax2", "Phi_a"};
+    // The columns of data.txt, then the impedance's phase and the group delay.
+    static const char* const names[] = {"f",     "SPL",      "Zel",       "x1", "SPLmax",
+                                        "Pmax",  "Zreal",    "Zimag",     "x2", "Pmax2",
+                                        "Phi_a", "ZelPhase", "GroupDelay"};
+    constexpr int columns = 13;
     const engine::ResultRows& r = result.rows;
     auto rowValues = [&](int i) {
-        const double v[] = {r.f[i],     r.SPL[i],   r.Zel[i], r.x1[i],    r.SPLmax[i], r.Pmax[i],
-                            r.Zreal[i], r.Zimag[i], r.x2[i],  r.Pmax2[i], r.Phi_a[i]};
+        const double v[] = {r.f[i],     r.SPL[i],      r.Zel[i],       r.x1[i], r.SPLmax[i],
+                            r.Pmax[i],  r.Zreal[i],    r.Zimag[i],     r.x2[i], r.Pmax2[i],
+                            r.Phi_a[i], r.ZelPhase[i], r.GroupDelay[i]};
         std::vector<std::string> texts;
-        for (int k = 0; k < 11; ++k)
+        for (int k = 0; k < columns; ++k)
             texts.push_back((k == 8 || k == 9) && !driver2Present ? ""
                                                                   : engine::FormatGeneral(v[k]));
         return texts;
@@ -376,7 +383,7 @@ void printResponses(const engine::SimulationResult& result, bool driver2Present,
             const auto texts = rowValues(i);
             out << (i ? ",\n  {" : "\n  {");
             bool first = true;
-            for (int k = 0; k < 11; ++k) {
+            for (int k = 0; k < columns; ++k) {
                 if (texts[k].empty())
                     continue;
                 out << (first ? "" : ", ") << "\"" << names[k] << "\": " << texts[k];
@@ -388,12 +395,12 @@ void printResponses(const engine::SimulationResult& result, bool driver2Present,
         return;
     }
     const char separator = format == "csv" ? ',' : '\t';
-    for (int k = 0; k < 11; ++k)
+    for (int k = 0; k < columns; ++k)
         out << (k ? std::string(1, separator) : "") << names[k];
     out << "\n";
     for (int i = 0; i < result.pointCount; ++i) {
         const auto texts = rowValues(i);
-        for (int k = 0; k < 11; ++k)
+        for (int k = 0; k < columns; ++k)
             out << (k ? std::string(1, separator) : "") << texts[k];
         out << "\n";
     }

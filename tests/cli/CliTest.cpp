@@ -410,7 +410,10 @@ TEST_F(CliTest, SweepFoldersSortInTheOrderOfTheRuns) {
 TEST_F(CliTest, FormatPrintsTheResponseRows) {
     const Outcome csv = sim("run --format csv");
     ASSERT_EQ(csv.status, 0);
-    EXPECT_EQ(csv.out.rfind("f,SPL,Zel,x1,SPLmax,Pmax,Zreal,Zimag,x2,Pmax2,Phi_a\n10,", 0), 0u);
+    EXPECT_EQ(
+        csv.out.rfind(
+            "f,SPL,Zel,x1,SPLmax,Pmax,Zreal,Zimag,x2,Pmax2,Phi_a,ZelPhase,GroupDelay\n10,", 0),
+        0u);
     EXPECT_NE(csv.out.find(",,,"), std::string::npos); // driver 2 absent: two empty fields
     const Outcome tsv = sim("run --format tsv --set RGTreiber2=1");
     ASSERT_EQ(tsv.status, 0);
@@ -420,6 +423,8 @@ TEST_F(CliTest, FormatPrintsTheResponseRows) {
     EXPECT_EQ(json.out.rfind("{\"FmaxEff\": ", 0), 0u);
     EXPECT_NE(json.out.find("\"f\": 10, \"SPL\": "), std::string::npos);
     EXPECT_EQ(json.out.find("\"x2\""), std::string::npos);
+    EXPECT_NE(json.out.find(", \"ZelPhase\": "), std::string::npos);
+    EXPECT_NE(json.out.find(", \"GroupDelay\": "), std::string::npos);
     EXPECT_EQ(sim("run --format xml").status, 2);
 }
 
