@@ -18,6 +18,7 @@ struct NoteRun {
     std::string text;
     int slot = -1;
     int overlay = -1;
+    bool greyed = false; // a hidden run in the legend
     bool operator==(const NoteRun&) const = default;
 };
 using NoteLine = std::vector<NoteRun>;

@@ -16,7 +16,7 @@ int LastDrawnPoint(const engine::ResultRows& rows, double FmaxEff) {
 std::vector<int> SlotsToDraw(const PlotInput& input) {
     std::vector<int> order;
     for (int p = SlotCount - 1; p >= 0; --p)
-        if (input.filled[p])
+        if (input.filled[p] && !input.hidden[p])
             order.push_back(p);
     return order;
 }
@@ -61,7 +61,8 @@ bool CurvesDrawable(const PlotInput& input) {
 
 std::vector<CurveSegment> SlotCurve(const PlotInput& input, int slot, int W, int H) {
     std::vector<CurveSegment> segments;
-    if (slot < 0 || slot >= SlotCount || !input.filled[slot] || !CurvesDrawable(input))
+    if (slot < 0 || slot >= SlotCount || !input.filled[slot] || input.hidden[slot] ||
+        !CurvesDrawable(input))
         return segments;
     const engine::ResultRows& rows = input.rows[slot];
     const double fmin = input.AxisMin[7];

@@ -69,6 +69,12 @@ struct PlotInput {
     // Measurements drawn over the curves; none in a window of runs alone, which then looks
     // as it always did.
     std::vector<OverlayCurve> overlays;
+
+    // The legend of the runs: each filled slot's name in its colour, a hidden one greyed. On
+    // in the program's windows, off in pictures that keep their fixed look.
+    bool legend = false;
+    std::array<std::string, SlotCount> slotName{}; // "" names the slot "Run N"
+    std::array<bool, SlotCount> hidden{};          // filled slots whose curves are not drawn
 };
 
 // The input of one window after DrawGraphs: the limits and labels of `labelling`, the slots

@@ -15,6 +15,7 @@
 #include "ModelLegend.h"
 #include "PlotGrid.h"
 #include "PlotLayout.h"
+#include "PlotNote.h"
 
 namespace plot {
 
@@ -90,49 +91,32 @@ void drawDashedCurve(QPainter& painter, const std::vector<CurveSegment>& segment
     flush();
 }
 
-// Width of the dashed sample before a measurement's name in the note.
-constexpr int OverlaySampleWidth = 18;
-
 QPen overlayPen(const QColor& colour, int lineWidth) {
     QPen pen(colour, std::max(1, lineWidth));
     pen.setStyle(Qt::DashLine);
     return pen;
 }
 
-// The note on white, where the fewest curves cross it: the models of the curves when one is
-// not the classic model, then where curves end early.
-void paintCurveEndNote(QPainter& painter, int W, int H, const PlotInput& input,
-                       const std::vector<CurveSegment>& curves) {
-    std::vector<NoteLine> lines = ModelLegend(input);
-    const std::vector<NoteLine> overlays = OverlayLegend(input);
-    lines.insert(lines.end(), overlays.begin(), overlays.end());
-    const std::vector<NoteLine> endNote = CurveEndNote(input);
-    lines.insert(lines.end(), endNote.begin(), endNote.end());
-    if (lines.empty())
-        return;
+// The note on white, where the fewest curves cross it (LayoutNote): the legend, the models of
+// the curves when one is not the classic model, then where curves end early.
+void paintNote(QPainter& painter, int W, int H, const PlotInput& input,
+               const std::vector<CurveSegment>& curves) {
     painter.setFont(NoteFont());
     const QFontMetrics metrics(painter.font());
-    constexpr int padding = 2;
-    int textWidth = 0;
-    const auto sampleWidth = [](const NoteLine& line) {
-        int width = 0;
-        for (const NoteRun& run : line)
-            width += run.overlay >= 0 ? OverlaySampleWidth : 0;
-        return width;
-    };
-    for (const NoteLine& line : lines)
-        textWidth = std::max(textWidth,
-                             sampleWidth(line) +
-                                 metrics.horizontalAdvance(QString::fromStdString(NoteText(line))));
-    const int lineHeight = metrics.height();
-    const PixelRect box =
-        PlaceCurveEndNote(textWidth + 2 * padding,
-                          static_cast<int>(lines.size()) * lineHeight + 2 * padding, W, H, curves);
-    painter.fillRect(toQRect(box), Qt::white);
-    int top = box.top + padding;
-    for (const NoteLine& line : lines) {
-        int left = box.left + padding;
-        for (const NoteRun& run : line) {
+    const NoteLayout layout = LayoutNote(
+        input, W, H, curves,
+        [&](const std::string& text) {
+            return metrics.horizontalAdvance(QString::fromStdString(text));
+        },
+        metrics.height());
+    if (layout.lines.empty())
+        return;
+    painter.fillRect(toQRect(layout.box), Qt::white);
+    for (const NoteLayoutLine& line : layout.lines) {
+        int left = line.rect.left;
+        const int top = line.rect.top;
+        const int lineHeight = line.rect.height;
+        for (const NoteRun& run : line.line) {
             const QString text = QString::fromStdString(run.text);
             const int width = metrics.horizontalAdvance(text);
             if (run.overlay >= 0) {
@@ -142,14 +126,15 @@ void paintCurveEndNote(QPainter& painter, int W, int H, const PlotInput& input,
                 painter.drawLine(left + 1, y, left + OverlaySampleWidth - 4, y);
                 left += OverlaySampleWidth;
                 painter.setPen(colour);
+            } else if (run.greyed || run.slot < 0) {
+                painter.setPen(NoteTextColour);
             } else {
-                painter.setPen(run.slot < 0 ? NoteTextColour : input.SlotColour[run.slot]);
+                painter.setPen(input.SlotColour[run.slot]);
             }
             painter.drawText(QRect(left, top, width, lineHeight),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
             left += width;
         }
-        top += lineHeight;
     }
 }
 
@@ -201,7 +186,7 @@ void PaintPlotImage(QPainter& painter, QSize imageSize, const PlotInput& input) 
         overlays.push_back(OverlaySegments(input, i, W, H));
         allSegments.insert(allSegments.end(), overlays.back().begin(), overlays.back().end());
     }
-    paintCurveEndNote(painter, W, H, input, allSegments);
+    paintNote(painter, W, H, input, allSegments);
 
     for (const auto& [slot, segments] : curves) {
         QPen pen(input.SlotColour[slot], input.lineWidth);
