@@ -58,10 +58,12 @@ const char* const UsageText =
     "      red, green, blue), as four runs in a row in a fresh program; the tables, the report\n"
     "      and --format are those of the last run. A project that the check or the run\n"
     "      refuses, or whose run fails, stops the command before anything is written.\n"
-    "      --pictures DIR          write the seven plot windows after the runs as PNG files\n"
+    "      --pictures DIR          write the nine plot windows after the runs as PNG files\n"
     "                              of 412 x 233 pixels: SPL.png, Zel.png, Ausl.png,\n"
-    "                              SPLmax.png, Pmax.png, Znorm.png, Phia.png (the curves of\n"
-    "                              every run overlaid; drawn on Qt's offscreen platform\n"
+    "                              SPLmax.png, Pmax.png, Znorm.png, Phia.png,\n"
+    "                              ZelPhase.png (phase of the electrical impedance) and\n"
+    "                              GroupDelay.png (of the acoustic response), the curves\n"
+    "                              of every run overlaid (drawn on Qt's offscreen platform\n"
     "                              unless QT_QPA_PLATFORM names another), and the sketch\n"
     "                              window of the last run as Skizze.png (412 x 233)\n"
     "      --html FILE.html        the HTML export of the program after opening the projects\n"
@@ -82,8 +84,9 @@ const char* const UsageText =
     "                              folder)\n"
     "      --overlay FILE.frd|FILE.zma   draw a measurement into the --pictures, dashed and\n"
     "                              named in the window's note: a response into SPL.png (its\n"
-    "                              phase into Phia.png), an impedance into Zel.png\n"
-    "                              (repeatable); a file that cannot be read or holds no valid\n"
+    "                              phase into Phia.png), an impedance into Zel.png (its\n"
+    "                              phase into ZelPhase.png) (repeatable); a file that cannot\n"
+    "                              be read or holds no valid\n"
     "                              points stops the command before anything is written\n"
     "      --format tsv|csv|json   also print the response rows on stdout (--out optional):\n"
     "                              the columns of data.txt, then ZelPhase (phase of the\n"
@@ -443,7 +446,7 @@ int simulateOnce(const RunRequest& r, const std::string& project,
 #ifdef VELMORA_WITH_PICTURES
 using PlotWindows = std::array<plot::PlotInput, plot::PlotKindCount>;
 
-// The inputs of the seven windows after DrawGraphs over the program's slots.
+// The inputs of the plot windows after DrawGraphs over the program's slots.
 PlotWindows drawGraphs(const model::MainWindowState& program) {
     return plot::PrepareDrawGraphs(program, program.form).plots;
 }

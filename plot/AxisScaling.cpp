@@ -79,7 +79,7 @@ ValueLabels phaseLabels() {
 } // namespace
 
 ValueLabels ValueLabelTexts(PlotKind kind, double lo, double hi) {
-    if (kind == PlotKind::Phia)
+    if (IsPhaseWindow(kind))
         return phaseLabels();
     ValueLabels labels;
     labels[0] = labelText(kind, lo);
@@ -90,9 +90,24 @@ ValueLabels ValueLabelTexts(PlotKind kind, double lo, double hi) {
 }
 
 ValueLabels StartValueLabels(PlotKind kind) {
-    if (kind == PlotKind::Phia)
+    if (IsPhaseWindow(kind))
         return phaseLabels();
+    if (kind == PlotKind::GroupDelay)
+        return {"0", "2", "4", "6", "8", "10"};
     return {"60", "70", "80", "90", "100", "110"};
+}
+
+std::pair<double, double> GroupDelayRange(const SlotRows& slotRows, int k) {
+    double top = 0, bottom = 0;
+    for (int p = 0; p <= std::clamp(k, 0, SlotCount - 1); ++p)
+        for (int i = 0; i < engine::MaxPoints; ++i)
+            if (slotRows[p].f[i] > 0 && std::isfinite(slotRows[p].GroupDelay[i])) {
+                top = std::max(top, slotRows[p].GroupDelay[i]);
+                bottom = std::min(bottom, slotRows[p].GroupDelay[i]);
+            }
+    const double hi = top > 0 ? NiceCeiling(top) : 1;
+    const double lo = bottom < 0 ? -std::min(NiceCeiling(-bottom), hi) : 0;
+    return {lo, hi};
 }
 
 AxisLabelling
@@ -153,10 +168,11 @@ AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& Mi
         lo[7] = 10;
         hi[7] = 20000;
     }
+    out.groupDelayRange = GroupDelayRange(slotRows, k);
     for (PlotKind kind : AllPlotKinds) {
         const int row = AxisRowOf(kind);
-        out.labels[IndexOf(kind)] =
-            row < 0 ? ValueLabelTexts(kind, 0, 0) : ValueLabelTexts(kind, lo[row], hi[row]);
+        const auto [from, to] = row >= 0 ? std::pair{lo[row], hi[row]} : out.groupDelayRange;
+        out.labels[IndexOf(kind)] = ValueLabelTexts(kind, from, to);
     }
     return out;
 }

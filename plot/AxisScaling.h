@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "FormState.h"
 #include "PlotKind.h"
@@ -58,11 +59,18 @@ struct AxisLabelling {
     // these states in the check list; the grid cells themselves are not rewritten.
     std::array<bool, AxisRowCount> CheckListAuto{};
     std::array<ValueLabels, PlotKindCount> labels; // indexed by IndexOf(kind)
+    // The group delay window's range (it has no row in the axes tab): GroupDelayRange.
+    std::pair<double, double> groupDelayRange{0, 10};
 };
+
+// The group delay window's automatic range over the points of slots 0..k: from 0 (or, where
+// the delay turns negative, down to −NiceCeiling of its lowest value, at most as far below 0
+// as the top lies above) up to NiceCeiling of the largest delay (1 ms when none is above 0).
+std::pair<double, double> GroupDelayRange(const SlotRows& slotRows, int k);
 
 // Reads rows 0..8 of the grid, computes the automatic ranges of the checked rows 0..5 from
 // slots 0..ColourSlot, sets row 7 to 10 … 20000 Hz when checked, and gives the value labels
-// of the seven windows. Rows 6 and 8 keep what the grid says.
+// of every window (the group delay's over GroupDelayRange). Rows 6 and 8 keep what the grid says.
 AxisLabelling
 AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& MinMaxGrid,
                   const std::array<bool, AxisRowCount>& CheckListAuto, const SlotRows& slotRows,

@@ -22,9 +22,11 @@ std::vector<int> SlotsToDraw(const PlotInput& input) {
 }
 
 ValueRange ValueRangeOf(const PlotInput& input) {
+    if (IsPhaseWindow(input.kind))
+        return {-180, 180};
     const int row = AxisRowOf(input.kind);
     if (row < 0)
-        return {-180, 180};
+        return {input.ownMin, input.ownMax};
     return {input.AxisMin[row], input.AxisMax[row]};
 }
 
@@ -44,9 +46,13 @@ Quantity QuantityOf(const PlotInput& input) {
     case PlotKind::Znorm:
         return &R::Zreal;
     case PlotKind::Phia:
+        return &R::Phi_a;
+    case PlotKind::ZelPhase:
+        return &R::ZelPhase;
+    case PlotKind::GroupDelay:
         break;
     }
-    return &R::Phi_a;
+    return &R::GroupDelay;
 }
 
 bool CurvesDrawable(const PlotInput& input) {
@@ -68,7 +74,7 @@ std::vector<CurveSegment> SlotCurve(const PlotInput& input, int slot, int W, int
     const double fmin = input.AxisMin[7];
     const double fmax = input.AxisMax[7];
     const ValueRange range = ValueRangeOf(input);
-    const bool phase = input.kind == PlotKind::Phia;
+    const bool phase = IsPhaseWindow(input.kind);
     const auto pixelOf = [&](int i, Quantity q) {
         const double v = (rows.*q)[i];
         return PlotPixel(fx(rows.f[i], fmin, fmax), phase ? fyPhase(v) : fy(v, range.lo, range.hi),

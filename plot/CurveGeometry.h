@@ -16,7 +16,8 @@ struct CurveSegment {
     bool operator==(const CurveSegment&) const = default;
 };
 
-// The value range of a window: lo and hi of its axis row, or the fixed phase range.
+// The value range of a window: lo and hi of its axis row, the fixed phase range, or the
+// window's own range (group delay).
 struct ValueRange {
     double lo;
     double hi;

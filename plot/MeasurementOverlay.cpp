@@ -16,7 +16,7 @@ QColor OverlayColour(int index) {
 
 namespace {
 
-// A phase in degrees as the phase window shows it: the lag, in (−180, 180].
+// The lag of a phase in degrees, in (−180, 180].
 double shownPhase(double degrees) {
     double lag = std::fmod(-degrees, 360.0);
     if (lag > 180)
@@ -35,10 +35,13 @@ std::optional<OverlayCurve> OverlayOf(PlotKind kind, const measure::Measurement&
         curve.value = m.value;
         return curve;
     }
-    if (kind == PlotKind::Phia && response && m.hasPhase()) {
+    if (m.hasPhase() &&
+        ((kind == PlotKind::Phia && response) || (kind == PlotKind::ZelPhase && !response))) {
+        // The acoustic phase window shows the lag, the impedance's the phase angle itself.
+        const double sign = kind == PlotKind::Phia ? 1 : -1;
         curve.value.reserve(m.phase.size());
         for (double phi : m.phase)
-            curve.value.push_back(shownPhase(phi));
+            curve.value.push_back(shownPhase(sign * phi));
         return curve;
     }
     return std::nullopt;
@@ -64,7 +67,7 @@ std::vector<CurveSegment> OverlaySegments(const PlotInput& input, int index, int
     const OverlayCurve& curve = input.overlays[static_cast<size_t>(index)];
     const double fmin = input.AxisMin[7];
     const double fmax = input.AxisMax[7];
-    const bool phase = input.kind == PlotKind::Phia;
+    const bool phase = IsPhaseWindow(input.kind);
     const ValueRange range = ValueRangeOf(input);
     const auto pixelOf = [&](size_t i) {
         const double v = curve.value[i];

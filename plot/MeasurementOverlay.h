@@ -17,9 +17,9 @@ namespace plot {
 QColor OverlayColour(int index);
 
 // What window `kind` draws of `m`: a response's level in the SPL window and its phase in the
-// phase window (as the lag the window shows, wrapped to ±180°); an impedance's magnitude in
-// the impedance window. None for a window that draws nothing of it (or a phase the file
-// lacks).
+// acoustic phase window (as the lag the window shows, wrapped to ±180°); an impedance's
+// magnitude in the impedance window and its phase in the impedance phase window. None for a window
+// that draws nothing of it (or a phase the file lacks).
 std::optional<OverlayCurve> OverlayOf(PlotKind kind, const measure::Measurement& m, QColor colour);
 
 // The overlays of window `kind` for the measurements shown, each in the colour of its index

@@ -39,7 +39,7 @@ std::string csvField(const std::string& text) {
 } // namespace
 
 std::string VisibleCurvesCsv(const PlotInput& input) {
-    const bool phase = AxisRowOf(input.kind) < 0;
+    const bool phase = IsPhaseWindow(input.kind);
     const std::string title = AxisTitle(input.kind);
     const std::string quantity = title.substr(0, title.find(" ["));
     const std::string unit = title.substr(std::min(title.size(), title.find(" [")));

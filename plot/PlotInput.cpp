@@ -1,4 +1,4 @@
-// Building the plot inputs of the seven windows from the model.
+// Building the plot inputs of the windows from the model.
 #include "PlotInput.h"
 
 #include <cmath>
@@ -42,6 +42,8 @@ PlotInput MakePlotInput(PlotKind kind, const AxisLabelling& labelling, const Slo
     in.CBPmaxTreiber2 = form.CBPmaxTreiber2;
     in.gridDrawn = true;
     in.valueLabels = labelling.labels[IndexOf(kind)];
+    in.ownMin = labelling.groupDelayRange.first;
+    in.ownMax = labelling.groupDelayRange.second;
     return in;
 }
 

@@ -55,6 +55,9 @@ struct PlotInput {
     // Axis limits of the last labelling; row 7 is the frequency axis.
     std::array<double, AxisRowCount> AxisMin{};
     std::array<double, AxisRowCount> AxisMax{};
+    // The value range of a window without a row of its own (the group delay).
+    double ownMin = 0;
+    double ownMax = 10;
     bool CBAmplTreiber2 = false; // the amplitude window shows driver 2
     bool CBPmaxTreiber2 = false; // the power window shows driver 2
 
@@ -83,7 +86,7 @@ PlotInput MakePlotInput(PlotKind kind, const AxisLabelling& labelling, const Slo
                         const std::array<double, SlotCount>& FmaxEff, const model::FormState& form);
 
 // The whole of DrawGraphs without the painting: AchsenBeschriften over `form` and the slots
-// 0..ColourSlot, then the input of each of the seven windows (indexed by IndexOf(kind)).
+// 0..ColourSlot, then the input of each window (indexed by IndexOf(kind)).
 struct DrawGraphsData {
     AxisLabelling labelling;
     std::array<PlotInput, PlotKindCount> plots;

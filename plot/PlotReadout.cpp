@@ -28,45 +28,6 @@ std::optional<double> InterpolateLogFrequency(const double* f, const double* val
     return v == -180 ? 180 : v;
 }
 
-std::string ValueUnit(PlotKind kind) {
-    switch (kind) {
-    case PlotKind::SPL:
-    case PlotKind::SPLmax:
-        return "dB";
-    case PlotKind::Zel:
-        return "Ω";
-    case PlotKind::Ausl:
-        return "mm";
-    case PlotKind::Pmax:
-        return "W";
-    case PlotKind::Znorm:
-        return "";
-    case PlotKind::Phia:
-        break;
-    }
-    return "°";
-}
-
-std::string AxisTitle(PlotKind kind) {
-    switch (kind) {
-    case PlotKind::SPL:
-        return "SPL [dB]";
-    case PlotKind::Zel:
-        return "|Z| [Ω]";
-    case PlotKind::Ausl:
-        return "x [mm]";
-    case PlotKind::SPLmax:
-        return "SPLmax [dB]";
-    case PlotKind::Pmax:
-        return "Pmax [W]";
-    case PlotKind::Znorm:
-        return "Z/(ρc/S) [-]";
-    case PlotKind::Phia:
-        break;
-    }
-    return "φ [°]";
-}
-
 namespace {
 
 std::string withUnit(double value, PlotKind kind) {
@@ -83,7 +44,7 @@ Readout ReadoutAt(const PlotInput& input, double frequency) {
     r.frequencyText = FormatEngineering(frequency, "0.##") + "Hz";
     if (!(frequency > 0))
         return r;
-    const bool phase = AxisRowOf(input.kind) < 0;
+    const bool phase = IsPhaseWindow(input.kind);
     std::vector<int> drawn = SlotsToDraw(input);
     std::sort(drawn.begin(), drawn.end());
     for (int slot : drawn) {

@@ -18,11 +18,6 @@ namespace plot {
 std::optional<double> InterpolateLogFrequency(const double* f, const double* values, int n,
                                               double frequency, bool phase = false);
 
-// The unit of a window's values ("dB", "Ω", "mm", "W", "°"; "" for the normalised radiation
-// impedance), and its y axis title with the quantity ("SPL [dB]", "|Z| [Ω]", "x [mm]", …).
-std::string ValueUnit(PlotKind kind);
-std::string AxisTitle(PlotKind kind);
-
 struct ReadoutEntry {
     std::string name; // "Run 1" … or the measurement's file name
     QColor colour;

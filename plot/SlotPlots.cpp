@@ -1,4 +1,4 @@
-// The inputs of the seven plot windows taken from the main window's model.
+// The inputs of the plot windows taken from the main window's model.
 #include "SlotPlots.h"
 
 namespace plot {

@@ -530,8 +530,9 @@ bool insidePlotArea(QPoint p) {
     return p.x() > 48 && p.x() < 48 + 348 && p.y() > 10 && p.y() < 10 + 174;
 }
 
-const char* const PictureFiles[] = {"SPL.png",  "Zel.png",   "Ausl.png", "SPLmax.png",
-                                    "Pmax.png", "Znorm.png", "Phia.png"};
+const char* const PictureFiles[] = {"SPL.png",    "Zel.png",      "Ausl.png",
+                                    "SPLmax.png", "Pmax.png",     "Znorm.png",
+                                    "Phia.png",   "ZelPhase.png", "GroupDelay.png"};
 
 TEST_F(CliTest, PicturesShowTheRunWhereTheMappingPutsIt) {
     const fs::path pictures = m_dir / "pictures";
@@ -649,8 +650,10 @@ TEST_F(CliTest, OverlaysDrawMeasurementsIntoTheirWindowsOnly) {
     EXPECT_EQ(pixelsOf(picture(overlaid, "SPL.png"), magenta), 0);
     EXPECT_GT(pixelsOf(picture(overlaid, "Zel.png"), magenta), 100);
     EXPECT_EQ(pixelsOf(picture(overlaid, "Zel.png"), orange), 0);
+    EXPECT_GT(pixelsOf(picture(overlaid, "ZelPhase.png"), magenta), 100); // the file's phase
     // A response without phase draws nothing into the phase window; the other windows stay.
-    for (const char* file : {"Phia.png", "Ausl.png", "SPLmax.png", "Pmax.png", "Znorm.png"})
+    for (const char* file :
+         {"Phia.png", "Ausl.png", "SPLmax.png", "Pmax.png", "Znorm.png", "GroupDelay.png"})
         EXPECT_EQ(picture(overlaid, file), picture(plain, file)) << file;
 }
 

@@ -1,5 +1,7 @@
-// Group delay from the phase of the rows, against analytic responses.
+// Group delay and impedance phase of the rows, against analytic responses.
 #include "GroupDelay.h"
+#include "EngineTestInputs.h"
+#include "Simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +67,28 @@ TEST(GroupDelay, TooFewPointsGiveNoDelay) {
     engine::ComputeGroupDelay(rows, 2);
     EXPECT_NEAR(rows.GroupDelay[0], 1, 1e-9);
     EXPECT_NEAR(rows.GroupDelay[1], 1, 1e-9);
+}
+
+// The impedance's phase of a driver in a closed volume: inductive below the resonance,
+// capacitive above, through zero where |Z| peaks. A short closed horn (1 cm) behind the
+// cone acts as the box.
+TEST(ImpedancePhase, ClosedBoxCrossesZeroAtItsImpedancePeak) {
+    const engine::SimulationResult r =
+        engine::Simulate(enginetest::FormInput([](model::FormState& s) {
+            s.CBMundGeschl = true;
+            s.Editl1 = "0.01";
+        }));
+    ASSERT_FALSE(r.refused);
+    const engine::ResultRows& rows = r.rows;
+    int peak = 1;
+    while (peak + 1 < r.pointCount && rows.Zel[peak + 1] > rows.Zel[peak])
+        ++peak;
+    ASSERT_LT(peak + 1, r.pointCount);
+    ASSERT_GT(rows.Zel[peak], 1.5 * rows.Zel[0]); // a clear resonance
+    EXPECT_GT(rows.ZelPhase[peak - 1], 0);
+    EXPECT_LT(rows.ZelPhase[peak + 1], 0);
+    // On a 4.6 % grid the peak point lies within half a step of the zero crossing.
+    EXPECT_LT(std::abs(rows.ZelPhase[peak]), 30);
+    for (int i = 0; i < peak - 2; ++i)
+        EXPECT_GT(rows.ZelPhase[i], 0) << rows.f[i];
 }
