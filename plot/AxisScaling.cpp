@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "NumberFormat.h"
+#include "PlotView.h"
 
 namespace plot {
 
@@ -105,9 +106,10 @@ std::pair<double, double> GroupDelayRange(const SlotRows& slotRows, int k) {
                 top = std::max(top, slotRows[p].GroupDelay[i]);
                 bottom = std::min(bottom, slotRows[p].GroupDelay[i]);
             }
-    const double hi = top > 0 ? NiceCeiling(top) : 1;
-    const double lo = bottom < 0 ? -std::min(NiceCeiling(-bottom), hi) : 0;
-    return {lo, hi};
+    if (!(top > 0))
+        top = 1;
+    const ViewRange round = RoundValueRange({10, 20000, std::max(bottom, -top), top});
+    return {round.lo, round.hi};
 }
 
 AxisLabelling

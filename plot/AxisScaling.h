@@ -63,9 +63,10 @@ struct AxisLabelling {
     std::pair<double, double> groupDelayRange{0, 10};
 };
 
-// The group delay window's automatic range over the points of slots 0..k: from 0 (or, where
-// the delay turns negative, down to −NiceCeiling of its lowest value, at most as far below 0
-// as the top lies above) up to NiceCeiling of the largest delay (1 ms when none is above 0).
+// The group delay window's automatic range over the points of slots 0..k: from 0 (or the
+// lowest delay where it turns negative, at most as far below 0 as the top lies above) to the
+// largest delay (1 ms when none is above 0), widened by RoundValueRange so that the labels
+// are round numbers.
 std::pair<double, double> GroupDelayRange(const SlotRows& slotRows, int k);
 
 // Reads rows 0..8 of the grid, computes the automatic ranges of the checked rows 0..5 from

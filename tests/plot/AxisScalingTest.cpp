@@ -218,6 +218,31 @@ TEST(ValueLabels, FormatsOfTheWindows) {
               (L{"-180", "-90", "0", "90", "180", ""}));
     EXPECT_EQ(plot::StartValueLabels(PlotKind::SPLmax), (L{"60", "70", "80", "90", "100", "110"}));
     EXPECT_EQ(plot::StartValueLabels(PlotKind::Phia), (L{"-180", "-90", "0", "90", "180", ""}));
+    EXPECT_EQ(plot::ValueLabelTexts(PlotKind::ZelPhase, 3, 4),
+              (L{"-180", "-90", "0", "90", "180", ""}));
+}
+
+TEST(GroupDelayRange, RoundLimitsOverTheFilledSlotsWithSpikesBelowZeroCut) {
+    struct Case {
+        std::vector<double> delays; // slot 0's points; slot 1 holds 40 ms beyond k = 0
+        std::pair<double, double> range;
+    };
+    const Case cases[] = {
+        {{2, 18.7, 3}, {0, 20}},
+        {{2, 18.7, -2.5}, {-5, 20}},
+        {{2, 4, -300}, {-4, 6}}, // a spike at a notch reaches only as far down as the top
+        {{0, 0, 0}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        plot::SlotRows rows = plottest::ClearedSlots();
+        for (size_t i = 0; i < c.delays.size(); ++i) {
+            rows[0].f[i] = 100.0 * (i + 1);
+            rows[0].GroupDelay[i] = c.delays[i];
+        }
+        rows[1].f[0] = 100;
+        rows[1].GroupDelay[0] = 40;
+        EXPECT_EQ(plot::GroupDelayRange(rows, 0), c.range) << c.delays[1];
+    }
 }
 
 } // namespace
