@@ -22,11 +22,13 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString nativeList(const std::vector<std::string>& paths) {
-    QStringList lines;
-    for (const std::string& path : paths)
-        lines << QStringLiteral("  ") + QDir::toNativeSeparators(qs(path));
-    return lines.join(QLatin1Char('\n'));
+// A heading for one line or for several, then the lines indented.
+QString listed(const QString& one, const QString& several, const std::vector<std::string>& lines,
+               bool paths) {
+    QString text = lines.size() == 1 ? one : several;
+    for (const std::string& line : lines)
+        text += QStringLiteral("\n  ") + (paths ? QDir::toNativeSeparators(qs(line)) : qs(line));
+    return text;
 }
 
 } // namespace
@@ -82,20 +84,16 @@ void MeasurementActions::loadProjectMeasurements() {
         return;
     QStringList parts;
     if (!problems.missing.empty())
-        parts << (problems.missing.size() == 1
-                      ? QStringLiteral("This measurement file of the project is missing:\n")
-                      : QStringLiteral("These measurement files of the project are missing:\n")) +
-                     nativeList(problems.missing);
-    if (!problems.unreadable.empty()) {
-        QStringList errors;
-        for (const std::string& error : problems.unreadable)
-            errors << QStringLiteral("  ") + qs(error);
-        parts << QStringLiteral("These measurement files cannot be read:\n") +
-                     errors.join(QLatin1Char('\n'));
-    }
-    parts << QStringLiteral("They stay in the project's list, marked, and are not drawn. Put the "
-                            "files back and open the project again, or remove them under File > "
-                            "Measurements….");
+        parts << listed(QStringLiteral("This measurement file of the project is missing:"),
+                        QStringLiteral("These measurement files of the project are missing:"),
+                        problems.missing, true);
+    if (!problems.unreadable.empty())
+        parts << listed(QStringLiteral("This measurement file cannot be read:"),
+                        QStringLiteral("These measurement files cannot be read:"),
+                        problems.unreadable, false);
+    parts << QStringLiteral("The entries stay in the project's list, marked, and are not drawn: "
+                            "put the files back and open the project again, or remove the "
+                            "entries in the list (File, Measurements…).");
     m_boxes.inform(&m_main, QStringLiteral("Measurements"), parts.join(QStringLiteral("\n\n")));
 }
 
