@@ -37,13 +37,6 @@ using plot::PlotKind;
 const QByteArray Frd = "* measured\n10 80 -10\n100 93 -45\n1000 85 -90\n10000 82 -120\n";
 const QByteArray Zma = "20 37 40\n100 8 0\n1000 12 30\n10000 30 60\n";
 
-void trigger(const StartedProgram& program, const char* action) {
-    QAction* a = program.main().findChild<QAction*>(QLatin1String(action));
-    QVERIFY2(a && a->isEnabled(), action);
-    a->trigger();
-    QCoreApplication::processEvents();
-}
-
 QString writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -79,7 +72,7 @@ QStringList overlays(const StartedProgram& program, PlotKind kind) {
 }
 
 ui::MeasurementsWindow* listWindow(const StartedProgram& program) {
-    trigger(program, "ShowMeasurements");
+    program.trigger("ShowMeasurements");
     return program.main().measurements().listWindow();
 }
 
@@ -122,7 +115,7 @@ void MeasurementsTest::importedFilesFollowTheListInThePlots() {
     const QString frd = writeFile(folder + "/horn.frd", Frd);
     const QString zma = writeFile(folder + "/DRIVER.ZMA", Zma); // the extension in any case
     program.dialogs.fileLists = {{frd, zma}};
-    trigger(program, "ImportMeasurement");
+    program.trigger("ImportMeasurement");
     QCOMPARE(program.dialogs.shown.size(), 1);
     QVERIFY(program.dialogs.shown[0].several);
     QCOMPARE(program.dialogs.shown[0].request.filter, QStringLiteral("Measurements (*.frd *.zma)"));
@@ -186,7 +179,7 @@ void MeasurementsTest::aBadFileIsNamedWithItsLineAndAddsNothing() {
     const QString good = writeFile(folder + "/good.frd", Frd);
     const QString bad = writeFile(folder + "/bad.zma", "20 8 0\n100 9 0\n1000 -3 0\n");
     program.dialogs.fileLists = {{good, bad}, {bad}};
-    trigger(program, "ImportMeasurement");
+    program.trigger("ImportMeasurement");
     QCOMPARE(program.boxes.shown.size(), 1);
     QCOMPARE(program.boxes.shown[0].caption, QStringLiteral("Import measurement"));
     const QString text = program.boxes.shown[0].text;
@@ -196,7 +189,7 @@ void MeasurementsTest::aBadFileIsNamedWithItsLineAndAddsNothing() {
 
     program.boxes.clear();
     program.state().ProjectSaved = true;
-    trigger(program, "ImportMeasurement");
+    program.trigger("ImportMeasurement");
     QCOMPARE(program.boxes.shown.size(), 1);
     QVERIFY(program.boxes.shown[0].text.endsWith("Nothing was added."));
     QCOMPARE(program.state().form.measurements.size(), size_t{1});
@@ -217,7 +210,7 @@ void MeasurementsTest::aProjectWithAMissingFileOpensWithOneMessageAndKeepsIt() {
     QCOMPARE(files::ProjectFile::SaveValues(project.toStdString(), form), std::string());
 
     program.dialogs.answers = {project};
-    trigger(program, "DateiOeffnen");
+    program.trigger("DateiOeffnen");
     QCOMPARE(program.boxes.shown.size(), 1);
     const QString text = program.boxes.shown[0].text;
     QVERIFY2(text.contains(QDir::toNativeSeparators(meas + "/gone.zma")), qPrintable(text));
@@ -232,7 +225,7 @@ void MeasurementsTest::aProjectWithAMissingFileOpensWithOneMessageAndKeepsIt() {
              (QStringList{"here.frd", "gone.zma  (missing)", "bad.frd  (unreadable)"}));
 
     // Saved again, the project keeps every entry.
-    trigger(program, "DateiSpeichern");
+    program.trigger("DateiSpeichern");
     const QByteArray saved = bytesOf(project);
     QVERIFY(saved.contains("Measurement2=../meas/gone.zma\r\nMeasurement2Shown=1\r\n"));
     QVERIFY(saved.contains("Measurement3=../meas/bad.frd\r\n"));
@@ -243,7 +236,7 @@ void MeasurementsTest::exportWritesResponseAndImpedanceOfTheChosenRun() {
     QTemporaryDir target;
     const QString chosen = target.path() + "/horn.frd";
     program.dialogs.answers = {chosen};
-    trigger(program, "ExportResponse");
+    program.trigger("ExportResponse");
     QVERIFY(program.dialogs.shown.isEmpty());
     QCOMPARE(program.boxes.shown.size(), 1);
     QVERIFY(program.boxes.shown[0].text.startsWith("There is no run to export"));
@@ -299,21 +292,21 @@ void MeasurementsTest::exportWritesResponseAndImpedanceOfTheChosenRun() {
     program.dialogs.answers = {target.path() + "/horn.ZMA"}; // the other extension, any case
     program.dialogs.choices = {1};
     program.boxes.answers = {Answer::No};
-    trigger(program, "ExportResponse");
+    program.trigger("ExportResponse");
     QCOMPARE(program.boxes.texts(),
              QStringList{"horn.frd and horn.zma are already there. Replace?"});
     QCOMPARE(bytesOf(frd), blackFrd);
     program.dialogs.answers = {chosen};
     program.dialogs.choices = {1};
     program.boxes.answers = {Answer::Yes};
-    trigger(program, "ExportResponse");
+    program.trigger("ExportResponse");
     QVERIFY(bytesOf(frd) != blackFrd);
 
     // A folder that is not there: the error names the file, nothing is written.
     program.boxes.clear();
     const QString nowhere = target.path() + "/no/such/folder/x.frd";
     program.dialogs.answers = {nowhere};
-    trigger(program, "ExportResponse");
+    program.trigger("ExportResponse");
     QCOMPARE(program.boxes.shown.size(), 1);
     QCOMPARE(program.boxes.shown[0].caption, QStringLiteral("Error"));
     QVERIFY2(program.boxes.shown[0].text.contains(target.path() + "/no/such/folder/x."),
