@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "NumberFormat.h"
 #include "PlotView.h"
@@ -112,10 +113,29 @@ std::pair<double, double> GroupDelayRange(const SlotRows& slotRows, int k) {
     return {round.lo, round.hi};
 }
 
+namespace {
+
+// The largest value of the measured curves on row `row` between fmin and fmax; -infinity
+// where there is none, which leaves a maximum of the runs as it is.
+double measuredMaximum(const std::vector<MeasuredCurve>& measured, int row, double fmin,
+                       double fmax) {
+    double top = -std::numeric_limits<double>::infinity();
+    for (const MeasuredCurve& curve : measured) {
+        if (curve.row != row)
+            continue;
+        for (size_t i = 0; i < curve.f.size() && i < curve.value.size(); ++i)
+            if (curve.f[i] >= fmin && curve.f[i] <= fmax && curve.value[i] > top)
+                top = curve.value[i];
+    }
+    return top;
+}
+
+} // namespace
+
 AxisLabelling
 AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& MinMaxGrid,
                   const std::array<bool, AxisRowCount>& CheckListAuto, const SlotRows& slotRows,
-                  int ColourSlot) {
+                  int ColourSlot, const std::vector<MeasuredCurve>& measured) {
     AxisLabelling out;
     out.CheckListAuto = CheckListAuto;
     for (int i = 0; i < AxisRowCount; ++i) {
@@ -134,12 +154,20 @@ AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& Mi
     auto& hi = out.AxisMax;
     const auto& automatic = out.CheckListAuto;
     using R = engine::ResultRows;
+    if (automatic[7]) {
+        lo[7] = 10;
+        hi[7] = 20000;
+    }
+    // std::max keeps the runs' maximum (even a NaN) when no measured point is on the axis.
     if (automatic[0]) {
-        hi[0] = 10 * std::trunc(0.1 * SlotMaximum(slotRows, &R::SPL, k) + 2);
+        const double top =
+            std::max(SlotMaximum(slotRows, &R::SPL, k), measuredMaximum(measured, 0, lo[7], hi[7]));
+        hi[0] = 10 * std::trunc(0.1 * top + 2);
         lo[0] = hi[0] - 50;
     }
     if (automatic[1]) {
-        hi[1] = NiceCeiling(SlotMaximum(slotRows, &R::Zel, k));
+        hi[1] = NiceCeiling(std::max(SlotMaximum(slotRows, &R::Zel, k),
+                                     measuredMaximum(measured, 1, lo[7], hi[7])));
         lo[1] = 0;
     }
     if (automatic[2]) {
@@ -166,10 +194,6 @@ AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& Mi
         hi[5] = top;
         lo[5] = -2.0 * top / 3.0; // -(2/3)·AxisMax, exact for the round values of NiceCeiling
     }
-    if (automatic[7]) {
-        lo[7] = 10;
-        hi[7] = 20000;
-    }
     out.groupDelayRange = GroupDelayRange(slotRows, k);
     for (PlotKind kind : AllPlotKinds) {
         const int row = AxisRowOf(kind);
@@ -180,8 +204,8 @@ AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& Mi
 }
 
 AxisLabelling AchsenBeschriften(const model::FormState& form, const SlotRows& slotRows,
-                                int ColourSlot) {
-    return AchsenBeschriften(form.MinMaxGrid, form.CheckListAuto, slotRows, ColourSlot);
+                                int ColourSlot, const std::vector<MeasuredCurve>& measured) {
+    return AchsenBeschriften(form.MinMaxGrid, form.CheckListAuto, slotRows, ColourSlot, measured);
 }
 
 } // namespace plot

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "FormState.h"
 #include "PlotKind.h"
@@ -69,14 +70,24 @@ struct AxisLabelling {
 // are round numbers.
 std::pair<double, double> GroupDelayRange(const SlotRows& slotRows, int k);
 
+// A measured curve shown on value axis `row` (0 the level, 1 the impedance), point by point.
+struct MeasuredCurve {
+    int row = 0;
+    std::vector<double> f; // [Hz]
+    std::vector<double> value;
+};
+
 // Reads rows 0..8 of the grid, computes the automatic ranges of the checked rows 0..5 from
 // slots 0..ColourSlot, sets row 7 to 10 … 20000 Hz when checked, and gives the value labels
-// of every window (the group delay's over GroupDelayRange). Rows 6 and 8 keep what the grid says.
+// of every window (the group delay's over GroupDelayRange). Rows 6 and 8 keep what the grid
+// says. The automatic level and impedance ranges also take in the points of `measured` that
+// lie on the frequency axis, so that a measurement shows whole beside the runs, or alone
+// before any run.
 AxisLabelling
 AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& MinMaxGrid,
                   const std::array<bool, AxisRowCount>& CheckListAuto, const SlotRows& slotRows,
-                  int ColourSlot);
+                  int ColourSlot, const std::vector<MeasuredCurve>& measured = {});
 AxisLabelling AchsenBeschriften(const model::FormState& form, const SlotRows& slotRows,
-                                int ColourSlot);
+                                int ColourSlot, const std::vector<MeasuredCurve>& measured = {});
 
 } // namespace plot

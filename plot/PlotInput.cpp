@@ -48,9 +48,10 @@ PlotInput MakePlotInput(PlotKind kind, const AxisLabelling& labelling, const Slo
 }
 
 DrawGraphsData PrepareDrawGraphs(const model::FormState& form, const SlotRows& rows,
-                                 const std::array<double, SlotCount>& FmaxEff, int ColourSlot) {
+                                 const std::array<double, SlotCount>& FmaxEff, int ColourSlot,
+                                 const std::vector<MeasuredCurve>& measured) {
     DrawGraphsData data;
-    data.labelling = AchsenBeschriften(form, rows, ColourSlot);
+    data.labelling = AchsenBeschriften(form, rows, ColourSlot, measured);
     for (PlotKind kind : AllPlotKinds)
         data.plots[IndexOf(kind)] = MakePlotInput(kind, data.labelling, rows, FmaxEff, form);
     return data;

@@ -85,14 +85,16 @@ struct PlotInput {
 PlotInput MakePlotInput(PlotKind kind, const AxisLabelling& labelling, const SlotRows& rows,
                         const std::array<double, SlotCount>& FmaxEff, const model::FormState& form);
 
-// The whole of DrawGraphs without the painting: AchsenBeschriften over `form` and the slots
-// 0..ColourSlot, then the input of each window (indexed by IndexOf(kind)).
+// The whole of DrawGraphs without the painting: AchsenBeschriften over `form`, the slots
+// 0..ColourSlot and the measured curves shown, then the input of each window (indexed by
+// IndexOf(kind)).
 struct DrawGraphsData {
     AxisLabelling labelling;
     std::array<PlotInput, PlotKindCount> plots;
 };
 DrawGraphsData PrepareDrawGraphs(const model::FormState& form, const SlotRows& rows,
-                                 const std::array<double, SlotCount>& FmaxEff, int ColourSlot);
+                                 const std::array<double, SlotCount>& FmaxEff, int ColourSlot,
+                                 const std::vector<MeasuredCurve>& measured = {});
 
 // The input of one window after "Delete all plots": empty grids on the frequency axis of
 // the last labelling, value labels unchanged (pass those the window shows).

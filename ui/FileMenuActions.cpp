@@ -11,6 +11,7 @@
 #include "FileDialogs.h"
 #include "FormBinding.h"
 #include "MainWindow.h"
+#include "MeasurementActions.h"
 #include "MessageBoxes.h"
 #include "ProjectFile.h"
 #include "SettingsFile.h"
@@ -105,6 +106,7 @@ void FileMenuActions::loadProject(const QString& chosen) {
     files::ProjectFile::LoadOtherValues(state.ProjectFileName, state.form);
     m_main.showForm();
     m_main.CheckVariables();
+    m_main.measurements().loadProjectMeasurements();
     state.ProjectSaved = true;
     rememberFolder(chosen);
 }

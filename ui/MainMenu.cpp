@@ -35,6 +35,10 @@ void buildMainMenu(QMainWindow* window) {
                              "DateiSpeichern", "DateiSpeichernUnter"})
         action(window, file, name);
     file->addSeparator();
+    action(window, file, "ImportMeasurement", QStringLiteral("&Import measurement…"));
+    action(window, file, "ShowMeasurements", QStringLiteral("Measuremen&ts…"));
+    action(window, file, "ExportResponse", QStringLiteral("Export &response…"));
+    file->addSeparator();
     action(window, file, "HTMLExport1", QStringLiteral("&HTML-Export"));
     file->addSeparator();
     action(window, file, "Beenden1");

@@ -145,6 +145,41 @@ TEST_F(AxisRanges, RangesComeFromSlotsUpToTheCurrentOne) {
     EXPECT_DOUBLE_EQ(label(2).AxisMax[0], 120); // 10·trunc(10.1 + 2)
 }
 
+// Measured curves widen the automatic level and impedance ranges with their points on the
+// frequency axis, alone (no run yet) or beside a run; a manual range stays as entered.
+TEST_F(AxisRanges, MeasuredCurvesOnTheFrequencyAxisWidenTheirRows) {
+    const std::vector<plot::MeasuredCurve> measured = {
+        {0, {5, 100, 1000, 30000}, {200, 93, 85, 150}}, // 5 Hz and 30 kHz lie off the axis
+        {1, {20, 100, 1000}, {37, 8, 12}},
+    };
+    struct Case {
+        const char* what;
+        bool run;
+        double splLow, splHigh, zelHigh;
+    };
+    const Case cases[] = {{"measurements alone", false, 60, 110, 40},
+                          {"beside a run at 80 dB and 4 ohms", true, 60, 110, 40}};
+    for (const Case& c : cases) {
+        slotRows = plottest::ClearedSlots();
+        if (c.run) {
+            slotRows[0] = plottest::FlatRun(); // 80 dB
+            slotRows[0].Zel.fill(4);
+        }
+        const plot::AxisLabelling l = AchsenBeschriften(form, slotRows, 0, measured);
+        EXPECT_DOUBLE_EQ(l.AxisMin[0], c.splLow) << c.what;
+        EXPECT_DOUBLE_EQ(l.AxisMax[0], c.splHigh) << c.what;
+        EXPECT_DOUBLE_EQ(l.AxisMin[1], 0) << c.what;
+        EXPECT_NEAR(l.AxisMax[1], c.zelHigh, c.zelHigh * RoundingTolerance) << c.what;
+    }
+    // A run above the measurements keeps its range.
+    slotRows[0].SPL[3] = 104;
+    EXPECT_DOUBLE_EQ(AchsenBeschriften(form, slotRows, 0, measured).AxisMax[0], 120);
+    form.CheckListAuto[0] = false;
+    form.MinMaxGrid[0][0] = "40";
+    form.MinMaxGrid[1][0] = "90";
+    EXPECT_DOUBLE_EQ(AchsenBeschriften(form, slotRows, 0, measured).AxisMax[0], 90);
+}
+
 TEST_F(AxisRanges, ManualRowsAndTheirFallback) {
     slotRows[0] = plottest::FlatRun();
     struct Case {
