@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "MeasurementOverlay.h"
 #include "PlotPictures.h"
 #include "SketchGeometry.h"
 #include "SketchInput.h"
@@ -64,8 +63,10 @@ const char* const UsageText =
     "                              ZelPhase.png (phase of the electrical impedance) and\n"
     "                              GroupDelay.png (of the acoustic response), the curves\n"
     "                              of every run overlaid (drawn on Qt's offscreen platform\n"
-    "                              unless QT_QPA_PLATFORM names another), and the sketch\n"
-    "                              window of the last run as Skizze.png (412 x 233)\n"
+    "                              unless QT_QPA_PLATFORM names another), with the shown\n"
+    "                              measurements the project keeps (a missing file is named\n"
+    "                              and left out), and the sketch window of the last run as\n"
+    "                              Skizze.png (412 x 233)\n"
     "      --html FILE.html        the HTML export of the program after opening the projects\n"
     "                              and pressing Start once for each: FILE.html and the folder\n"
     "                              FILE-Files beside it with the thirteen JPEG pictures of the\n"
@@ -272,13 +273,10 @@ int parseRun(const std::vector<std::string>& args, RunRequest& r, std::ostream& 
         return ExitBadArguments;
     }
     for (const std::string& path : r.overlayPaths) {
-        std::string error;
-        std::optional<measure::Measurement> m = measure::ReadMeasurement(path, error);
-        if (!m) {
+        if (std::string error; !measure::ReadMeasurement(path, error)) {
             err << "velmora-sim: " << error << "\n";
             return ExitBadArguments;
         }
-        r.measurements.push_back(std::move(*m));
     }
     if (!r.sweepControl.empty() &&
         (r.projects.size() > 1 || !r.pictures.empty() || !r.html.empty())) {
@@ -409,6 +407,19 @@ void printResponses(const engine::SimulationResult& result, bool driver2Present,
     }
 }
 
+// The measurements the pictures show: the project's own (a missing or bad file is named and
+// left out, as the program does when it opens the project), then those of --overlay, which
+// were read once before any run.
+void addMeasurements(const RunRequest& r, model::MainWindowState& program, std::ostream& err) {
+    const model::MeasurementProblems problems = program.loadMeasurements();
+    for (const std::string& path : problems.missing)
+        err << "velmora-sim: the measurement file " << path << " is missing; it is left out\n";
+    for (const std::string& error : problems.unreadable)
+        err << "velmora-sim: " << error << " The measurement is left out.\n";
+    for (const std::string& path : r.overlayPaths)
+        program.importMeasurement(path);
+}
+
 // Loads the project into `state`, the program's form (the start-up values stay when `project`
 // is empty), applies --set, runs the check and the run into the current slot of `program`, as
 // the main window does. Returns the exit status; `result` and `state` hold the outcome.
@@ -432,6 +443,8 @@ int simulateOnce(const RunRequest& r, const std::string& project,
     program.form = state;
     program.lastCheck = check;
     program.InputsValid = true;
+    if (!r.pictures.empty())
+        addMeasurements(r, program, err);
     result = program.simulate(r.options);
     for (const engine::Notice& n : result.notices)
         err << (n.caption.empty() ? "" : n.caption + ": ") << escapeLineBreaks(n.text) << "\n";
@@ -483,16 +496,13 @@ void withGuiApplication(const std::function<void()>& paint) {
 }
 
 // Renders the windows (as after start-up when nothing was drawn) into `folder` under a
-// QGuiApplication of its own, on the offscreen platform unless another one is asked for. The
-// measurements are drawn over the curves of the windows that show them.
+// QGuiApplication of its own, on the offscreen platform unless another one is asked for.
 bool writePictures(const std::string& folder, const std::optional<PlotWindows>& shown,
-                   const std::vector<measure::Measurement>& measurements, std::ostream& err) {
+                   std::ostream& err) {
     PlotWindows plots;
-    for (plot::PlotKind kind : plot::AllPlotKinds) {
-        plot::PlotInput& in = plots[plot::IndexOf(kind)];
-        in = shown ? (*shown)[plot::IndexOf(kind)] : plot::StartPlotInput(kind);
-        in.overlays = plot::OverlaysOf(kind, measurements, {});
-    }
+    for (plot::PlotKind kind : plot::AllPlotKinds)
+        plots[plot::IndexOf(kind)] =
+            shown ? (*shown)[plot::IndexOf(kind)] : plot::StartPlotInput(kind);
     std::string error;
     withGuiApplication([&] { error = plot::WritePlotPictures(plots, folder); });
     if (!error.empty()) {
@@ -560,8 +570,7 @@ PlotWindows drawGraphs(const model::MainWindowState&) {
 void drawSketch(SketchShown&, const model::FormState&, const engine::SimulationResult&,
                 const model::MainWindowState&) {}
 
-bool writePictures(const std::string&, const std::optional<PlotWindows>&,
-                   const std::vector<measure::Measurement>&, std::ostream& err) {
+bool writePictures(const std::string&, const std::optional<PlotWindows>&, std::ostream& err) {
     err << "velmora-sim: this build has no pictures (built without Qt)\n";
     return false;
 }
@@ -634,7 +643,7 @@ int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
         return ExitBadArguments;
     if (!r.format.empty())
         printResponses(result, engine::HasDriver2(state.RGTreiber2), r.format, out);
-    if (!r.pictures.empty() && !writePictures(r.pictures, shown, r.measurements, err))
+    if (!r.pictures.empty() && !writePictures(r.pictures, shown, err))
         return ExitBadArguments;
     if (!r.pictures.empty() && !writeSketchPicture(r.pictures, sketch, err))
         return ExitBadArguments;

@@ -657,6 +657,22 @@ TEST_F(CliTest, OverlaysDrawMeasurementsIntoTheirWindowsOnly) {
         EXPECT_EQ(picture(overlaid, file), picture(plain, file)) << file;
 }
 
+TEST_F(CliTest, PicturesShowTheProjectsOwnMeasurementsAndNameMissingOnes) {
+    fs::create_directories(m_dir / "meas");
+    std::ofstream(m_dir / "meas" / "level.frd") << "20 90\n200 90\n2000 90\n";
+    const fs::path p = project("p.vmx", {{"Temperature=20", "Temperature=20\r\n"
+                                                            "Measurement1=meas/level.frd\r\n"
+                                                            "Measurement1Shown=1\r\n"
+                                                            "Measurement2=meas/gone.zma\r\n"
+                                                            "Measurement2Shown=1"}});
+    const fs::path pictures = m_dir / "pictures";
+    const Outcome o = sim("run " + p.string() + " --pictures " + pictures.string());
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.err.find("gone.zma is missing; it is left out"), std::string::npos) << o.err;
+    const QImage spl(QString::fromStdString((pictures / "SPL.png").string()));
+    EXPECT_GT(pixelsOf(spl, QColor(255, 128, 0)), 100);
+}
+
 TEST_F(CliTest, BadMeasurementsStopTheRunBeforeAnythingIsWritten) {
     const fs::path p = project("p.vmx", {});
     struct Case {
