@@ -11,7 +11,6 @@
 #include "FittedControls.h"
 #include "FormFields.h"
 #include "FormState.h"
-#include "MeasurementFile.h"
 #include "NumberFormat.h"
 #include "ProjectFile.h"
 #include "SimCommand.h"
@@ -86,11 +85,7 @@ bool parse(const std::vector<std::string>& args, FitRequest& r, std::ostream& er
 // An impedance curve from a ZMA file; nothing, after the reason naming the file and line.
 std::optional<measure::Measurement> readImpedance(const std::string& path, std::ostream& err) {
     std::string error;
-    std::optional<measure::Measurement> m = measure::ReadMeasurement(path, error);
-    if (m && m->kind != measure::MeasurementKind::Impedance) {
-        error = m->name() + ": not an impedance curve (a .zma file is needed).";
-        m.reset();
-    }
+    std::optional<measure::Measurement> m = measure::ReadImpedanceCurve(path, error);
     if (!m)
         err << "velmora-sim: fit-driver: " << error << "\n";
     return m;

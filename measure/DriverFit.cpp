@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ImpedanceCurveFit.h"
+#include "MeasurementFile.h"
 #include "ModelConstants.h"
 #include "NumberFormat.h"
 
@@ -41,6 +42,15 @@ void mechanicsFromVas(DriverFitResult& r, double Sd) {
 }
 
 } // namespace
+
+std::optional<Measurement> ReadImpedanceCurve(const std::string& path, std::string& error) {
+    std::optional<Measurement> m = ReadMeasurement(path, error);
+    if (m && m->kind != MeasurementKind::Impedance) {
+        error = m->name() + ": not an impedance curve (a .zma file is needed).";
+        m.reset();
+    }
+    return m;
+}
 
 DriverFitResult FitDriver(const DriverFitRequest& request) {
     DriverFitResult r;

@@ -43,6 +43,10 @@ struct DriverFitResult {
     std::string note;
 };
 
+// Reads an impedance curve from a ZMA file; nothing, and `error` naming the file (and the
+// line), when it cannot be read or holds no impedance.
+std::optional<Measurement> ReadImpedanceCurve(const std::string& path, std::string& error);
+
 // Fits the free-air curve, then the second one, and derives the parameters. Vas by added
 // mass m: Mms = m/((fs/fs')² − 1), Cms = 1/((2π·fs)²·Mms), Vas = ρc²·Sd²·Cms (needs Sd);
 // by a closed box Vb: Vas = Vb·(fc·Qec/(fs·Qes) − 1), and with Sd also Cms and Mms. The

@@ -31,8 +31,10 @@ QAction* action(QMainWindow* window, QMenu* m, const char* name, const QString& 
 
 void buildMainMenu(QMainWindow* window) {
     QMenu* file = menu(window, "Datei1");
-    for (const char* name : {"DateiNeu", "DateiOeffnen", "Treiber1Oeffnen", "Treiber2Oeffnen",
-                             "DateiSpeichern", "DateiSpeichernUnter"})
+    for (const char* name : {"DateiNeu", "DateiOeffnen", "Treiber1Oeffnen", "Treiber2Oeffnen"})
+        action(window, file, name);
+    action(window, file, "DriverFit1", QStringLiteral("&Fit driver from impedance..."));
+    for (const char* name : {"DateiSpeichern", "DateiSpeichernUnter"})
         action(window, file, name);
     file->addSeparator();
     action(window, file, "HTMLExport1", QStringLiteral("&HTML-Export"));

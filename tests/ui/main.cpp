@@ -13,6 +13,7 @@ QObject* makeFileMenuTest();
 QObject* makeLivePreviewTest();
 QObject* makeSketchWindowTest();
 QObject* makeHtmlExportTest();
+QObject* makeDriverFitDialogTest();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -22,9 +23,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Appearance::apply(application);
     int failed = 0;
-    for (auto make :
-         {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makeCrossoverPageTest,
-          makeLivePreviewTest, makeFileMenuTest, makeSketchWindowTest, makeHtmlExportTest}) {
+    for (auto make : {makeStartupTest, makeMainWindowTest, makePlotWindowsTest,
+                      makeCrossoverPageTest, makeLivePreviewTest, makeFileMenuTest,
+                      makeSketchWindowTest, makeHtmlExportTest, makeDriverFitDialogTest}) {
         std::unique_ptr<QObject> test(make());
         failed += QTest::qExec(test.get(), argc, argv);
     }
