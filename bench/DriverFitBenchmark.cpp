@@ -13,7 +13,7 @@ void BM_FitImpedanceCurve(benchmark::State& state) {
     measuretest::CurveOptions options;
     options.phase = phase;
     const measure::Measurement curve =
-        measuretest::SampledCurve(measuretest::PaWoofer15().freeAir(), options);
+        measuretest::SampledCurve(measuretest::PaWoofer15.freeAir(), options);
     std::string error;
     for (auto _ : state) {
         auto fit = measure::FitImpedanceCurve(curve, phase, error);

@@ -580,7 +580,7 @@ protected:
         return lines.empty() ? "<none>" : lines.front().substr(name.size() + 1);
     }
 
-    const measuretest::SyntheticDriver& m_driver = measuretest::Woofer8();
+    const measuretest::SyntheticDriver& m_driver = measuretest::Woofer8;
 };
 
 // The printed lines name driver 1's or driver 2's controls in the order of the data sheet,

@@ -16,9 +16,8 @@ using measuretest::SyntheticDriver;
 
 namespace {
 
-const SyntheticDriver* const Drivers[] = {&measuretest::PaWoofer15(), &measuretest::Woofer8(),
-                                          &measuretest::SmallFullRange(),
-                                          &measuretest::HighQWoofer()};
+const SyntheticDriver* const Drivers[] = {&measuretest::PaWoofer15, &measuretest::Woofer8,
+                                          &measuretest::SmallFullRange, &measuretest::HighQWoofer};
 
 double relative(double fitted, double truth) {
     return std::abs(fitted / truth - 1);
@@ -124,7 +123,7 @@ TEST(DriverFit, Z1kAndZ10kGiveTheProgramTheFittedVoiceCoil) {
 }
 
 TEST(DriverFit, AddedMassWithoutSdGivesMmsAndCmsButNoVas) {
-    const SyntheticDriver& d = measuretest::Woofer8();
+    const SyntheticDriver& d = measuretest::Woofer8;
     const measure::DriverFitResult r = measure::FitDriver(request(d, true, SecondCurve::AddedMass));
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_FALSE(r.Vas);
@@ -134,7 +133,7 @@ TEST(DriverFit, AddedMassWithoutSdGivesMmsAndCmsButNoVas) {
 }
 
 TEST(DriverFit, RefusesCurvesWithoutAResonanceInsideTheirRange) {
-    const SyntheticDriver& d = measuretest::Woofer8();
+    const SyntheticDriver& d = measuretest::Woofer8;
     CurveOptions above = curve(true, 3, "/data/above.zma"); // starts far above fs
     above.fLow = 200;
     CurveOptions below = curve(true, 4, "/data/below.zma"); // ends below fs, no voice-coil rise
@@ -165,7 +164,7 @@ TEST(DriverFit, RefusesACurveTheModelDoesNotFollow) {
     // A driver under 60 % noise: a peak is there, but no resonance curve fits it.
     CurveOptions wild = curve(false, 6, "wild.zma");
     wild.noise = 0.6;
-    measure::Measurement m = SampledCurve(measuretest::Woofer8().freeAir(), wild);
+    measure::Measurement m = SampledCurve(measuretest::Woofer8.freeAir(), wild);
     for (double& z : m.value)
         z = std::abs(z);
     std::string error;
@@ -174,7 +173,7 @@ TEST(DriverFit, RefusesACurveTheModelDoesNotFollow) {
 }
 
 TEST(DriverFit, RefusesASecondResonanceThatMovedTheWrongWay) {
-    const SyntheticDriver& d = measuretest::SmallFullRange();
+    const SyntheticDriver& d = measuretest::SmallFullRange;
     // The free-air curve again, measured a second time, as the "added mass" curve; the
     // added-mass curve as the "box" curve.
     DriverFitRequest mass = request(d, true, SecondCurve::AddedMass);

@@ -45,26 +45,6 @@ measure::ImpedanceModel SyntheticDriver::inBox(double litres) const {
     return {Re, fs * scale, Qms * scale, Qes * scale, K, n};
 }
 
-const SyntheticDriver& PaWoofer15() {
-    static const SyntheticDriver d{"15-inch PA woofer", 5.3, 38, 6.5, 0.32, 180, 855, 0.02, 0.72};
-    return d;
-}
-
-const SyntheticDriver& Woofer8() {
-    static const SyntheticDriver d{"8-inch woofer", 5.6, 33, 3.2, 0.45, 35, 220, 0.01, 0.7};
-    return d;
-}
-
-const SyntheticDriver& SmallFullRange() {
-    static const SyntheticDriver d{"small full-range", 3.2, 95, 2.4, 0.62, 2.4, 50, 0.004, 0.75};
-    return d;
-}
-
-const SyntheticDriver& HighQWoofer() {
-    static const SyntheticDriver d{"high-Q woofer", 6.4, 28, 9, 1.2, 95, 350, 0.015, 0.68};
-    return d;
-}
-
 measure::Measurement SampledCurve(const measure::ImpedanceModel& model,
                                   const CurveOptions& options) {
     std::mt19937 random(options.seed);

@@ -26,10 +26,12 @@ struct SyntheticDriver {
 
 // Four drivers of different kinds: a 15" PA woofer, an 8" woofer, a small full-range and a
 // high-Q woofer.
-const SyntheticDriver& PaWoofer15();
-const SyntheticDriver& Woofer8();
-const SyntheticDriver& SmallFullRange();
-const SyntheticDriver& HighQWoofer();
+inline const SyntheticDriver PaWoofer15{
+    "15-inch PA woofer", 5.3, 38, 6.5, 0.32, 180, 855, 0.02, 0.72};
+inline const SyntheticDriver Woofer8{"8-inch woofer", 5.6, 33, 3.2, 0.45, 35, 220, 0.01, 0.7};
+inline const SyntheticDriver SmallFullRange{
+    "small full-range", 3.2, 95, 2.4, 0.62, 2.4, 50, 0.004, 0.75};
+inline const SyntheticDriver HighQWoofer{"high-Q woofer", 6.4, 28, 9, 1.2, 95, 350, 0.015, 0.68};
 
 struct CurveOptions {
     bool phase = true;

@@ -53,7 +53,7 @@ private slots:
 
 void DriverFitDialogTest::fitOfTwoCurvesIsAppliedToDriverOneThroughTheModel() {
     StartedProgram program;
-    const measuretest::SyntheticDriver& d = measuretest::Woofer8();
+    const measuretest::SyntheticDriver& d = measuretest::Woofer8;
     const QString free = writeZma(program.home() + "/free.zma", d.freeAir(), 1);
     const QString mass = writeZma(program.home() + "/mass.zma", d.withMass(20), 2);
     const std::string driver2Before = program.state().form.EditRdc2;
@@ -110,7 +110,7 @@ void DriverFitDialogTest::fitOfTwoCurvesIsAppliedToDriverOneThroughTheModel() {
 
 void DriverFitDialogTest::errorsAreShownInTheDialogAndNothingCanBeApplied() {
     StartedProgram program;
-    const measuretest::SyntheticDriver& d = measuretest::SmallFullRange();
+    const measuretest::SyntheticDriver& d = measuretest::SmallFullRange;
     const QString free = writeZma(program.home() + "/free.zma", d.freeAir(), 1);
     const QString again = writeZma(program.home() + "/again.zma", d.freeAir(), 2);
     const QString bad = program.home() + "/bad.zma";
