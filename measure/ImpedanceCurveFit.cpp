@@ -24,6 +24,9 @@ constexpr double MinimumRise = 1.5;
 constexpr double MinimumFall = 1.1;
 // A fit whose rms misfit is larger than this does not describe the curve.
 constexpr double LargestRmsError = 25; // [%]
+// The fit with the phase is kept while its misfit of |Z| stays within this factor (and 0.1
+// percentage points) of the fit of |Z| alone.
+constexpr double PhaseTolerance = 1.1;
 constexpr size_t MaxIterations = 500;
 constexpr size_t ParameterCount = 6; // ln Re, ln fs, ln Qms, ln Qes, ln K, n
 
@@ -110,6 +113,50 @@ double rmsMagnitudeError(const Measurement& m, const ImpedanceModel& model) {
         sum += e * e;
     }
     return 100 * std::sqrt(sum / static_cast<double>(m.f.size()));
+}
+
+// One least-squares fit from `start`; nothing, with GSL's status, when it did not converge
+// or its resonance left the measured range.
+std::optional<ImpedanceCurveFit> leastSquares(const Measurement& curve, const ImpedanceModel& start,
+                                              bool usePhase, int& status) {
+    FitData data{&curve, usePhase};
+    const size_t count = curve.f.size() * (usePhase ? 2 : 1);
+    gsl_multifit_nlinear_fdf fdf{};
+    fdf.f = residuals;
+    fdf.df = nullptr; // the Jacobian by finite differences
+    fdf.fvv = nullptr;
+    fdf.n = count;
+    fdf.p = ParameterCount;
+    fdf.params = &data;
+    const gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
+    gsl_multifit_nlinear_workspace* work =
+        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, count, ParameterCount);
+    gsl_vector* x = gsl_vector_alloc(ParameterCount);
+    gsl_vector_set(x, 0, std::log(start.Re));
+    gsl_vector_set(x, 1, std::log(start.fs));
+    gsl_vector_set(x, 2, std::log(start.Qms));
+    gsl_vector_set(x, 3, std::log(start.Qes));
+    gsl_vector_set(x, 4, std::log(start.K));
+    gsl_vector_set(x, 5, start.n);
+    int info = 0;
+    status = gsl_multifit_nlinear_init(x, &fdf, work);
+    if (status == GSL_SUCCESS)
+        status = gsl_multifit_nlinear_driver(MaxIterations, 1e-10, 1e-10, 0, nullptr, nullptr,
+                                             &info, work);
+    ImpedanceCurveFit fit;
+    fit.phaseUsed = usePhase;
+    fit.model = modelOf(gsl_multifit_nlinear_position(work));
+    fit.iterations = static_cast<int>(gsl_multifit_nlinear_niter(work));
+    gsl_vector_free(x);
+    gsl_multifit_nlinear_free(work);
+
+    const ImpedanceModel& p = fit.model;
+    const bool finite = std::isfinite(p.Re) && std::isfinite(p.fs) && std::isfinite(p.Qms) &&
+                        std::isfinite(p.Qes) && std::isfinite(p.K) && std::isfinite(p.n);
+    if (status != GSL_SUCCESS || !finite || p.fs < curve.f.front() || p.fs > curve.f.back())
+        return std::nullopt;
+    fit.rmsError = rmsMagnitudeError(curve, p);
+    return fit;
 }
 
 // GSL reports errors by return values while a fit runs, instead of aborting the program.
@@ -211,52 +258,28 @@ std::optional<ImpedanceCurveFit> FitImpedanceCurve(const Measurement& curve, boo
     if (!start)
         return std::nullopt;
     const QuietGslErrors quiet;
-    FitData data{&curve, usePhase && curve.hasPhase()};
-    const size_t count = curve.f.size() * (data.usePhase ? 2 : 1);
-
-    gsl_multifit_nlinear_fdf fdf{};
-    fdf.f = residuals;
-    fdf.df = nullptr; // the Jacobian by finite differences
-    fdf.fvv = nullptr;
-    fdf.n = count;
-    fdf.p = ParameterCount;
-    fdf.params = &data;
-    const gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
-    gsl_multifit_nlinear_workspace* work =
-        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, count, ParameterCount);
-    gsl_vector* x = gsl_vector_alloc(ParameterCount);
-    gsl_vector_set(x, 0, std::log(start->Re));
-    gsl_vector_set(x, 1, std::log(start->fs));
-    gsl_vector_set(x, 2, std::log(start->Qms));
-    gsl_vector_set(x, 3, std::log(start->Qes));
-    gsl_vector_set(x, 4, std::log(start->K));
-    gsl_vector_set(x, 5, start->n);
-    int info = 0;
-    int status = gsl_multifit_nlinear_init(x, &fdf, work);
-    if (status == GSL_SUCCESS)
-        status = gsl_multifit_nlinear_driver(MaxIterations, 1e-10, 1e-10, 0, nullptr, nullptr,
-                                             &info, work);
-    ImpedanceCurveFit fit;
-    fit.model = modelOf(gsl_multifit_nlinear_position(work));
-    fit.iterations = static_cast<int>(gsl_multifit_nlinear_niter(work));
-    gsl_vector_free(x);
-    gsl_multifit_nlinear_free(work);
-
-    const ImpedanceModel& p = fit.model;
-    const bool finite = std::isfinite(p.Re) && std::isfinite(p.fs) && std::isfinite(p.Qms) &&
-                        std::isfinite(p.Qes) && std::isfinite(p.K) && std::isfinite(p.n);
-    if (status != GSL_SUCCESS || !finite || p.fs < curve.f.front() || p.fs > curve.f.back()) {
+    int status = GSL_SUCCESS;
+    std::optional<ImpedanceCurveFit> fit = leastSquares(curve, *start, false, status);
+    if (!fit) {
         error = curve.name() + ": the fit of the impedance model did not converge (" +
                 (status != GSL_SUCCESS ? std::string(gsl_strerror(status))
                                        : "its resonance left the measured range") +
                 ").";
         return std::nullopt;
     }
-    fit.rmsError = rmsMagnitudeError(curve, p);
-    if (fit.rmsError > LargestRmsError) {
+    if (fit->rmsError > LargestRmsError) {
         error = curve.name() + ": the impedance model does not follow the curve (rms misfit " +
-                engine::FormatPicture(fit.rmsError, "0.0") + " % of |Z|).";
+                engine::FormatPicture(fit->rmsError, "0.0") + " % of |Z|).";
         return std::nullopt;
+    }
+    // The phase sharpens the fit where it belongs to |Z|. A phase of another sign convention,
+    // or one that carries the delay of the measuring set-up, pulls the magnitudes away: then
+    // the fit of |Z| alone stands.
+    if (usePhase && curve.hasPhase()) {
+        const std::optional<ImpedanceCurveFit> withPhase =
+            leastSquares(curve, fit->model, true, status);
+        if (withPhase && withPhase->rmsError <= PhaseTolerance * fit->rmsError + 0.1)
+            fit = withPhase;
     }
     return fit;
 }

@@ -12,8 +12,9 @@ namespace measure {
 
 struct ImpedanceCurveFit {
     ImpedanceModel model;
-    double rmsError = 0; // rms of (|Zmodel| − |Zmeasured|)/|Zmeasured| [%]
-    int iterations = 0;  // of the least-squares solver
+    double rmsError = 0;    // rms of (|Zmodel| − |Zmeasured|)/|Zmeasured| [%]
+    int iterations = 0;     // of the least-squares solver
+    bool phaseUsed = false; // the phase was fitted too
 };
 
 // Start values read off the curve: Re the lowest |Z|, fs at the resonance peak (a parabola in
@@ -24,9 +25,10 @@ struct ImpedanceCurveFit {
 std::optional<ImpedanceModel> EstimateImpedanceModel(const Measurement& curve, std::string& error);
 
 // The model fitted to `curve` by nonlinear least squares from the start estimates: the
-// relative misfit of |Z| at every point, and the phase misfit [rad] too when the curve has a
-// phase and `usePhase` is set. Nothing, and `error` naming the file, when the curve has no
-// peak, the fit does not converge or does not follow the curve.
+// relative misfit of |Z| at every point; then, when the curve has a phase and `usePhase` is
+// set, the phase misfit [rad] as well, kept unless it spoils the fit of |Z| (a phase of the
+// other sign, or with the delay of the measuring set-up). Nothing, and `error` naming the
+// file, when the curve has no peak, the fit does not converge or does not follow the curve.
 std::optional<ImpedanceCurveFit> FitImpedanceCurve(const Measurement& curve, bool usePhase,
                                                    std::string& error);
 

@@ -105,6 +105,36 @@ TEST(DriverFit, StartEstimatesComeCloseFromTheCurveAlone) {
     }
 }
 
+// A phase that does not belong to |Z| (the other sign convention, or the 0.1 ms delay of a
+// sound card) is left aside instead of pulling the fit away.
+TEST(DriverFit, APhaseThatDoesNotBelongToTheMagnitudeIsLeftAside) {
+    const SyntheticDriver& d = measuretest::Woofer8;
+    const measure::Measurement clean = SampledCurve(d.freeAir(), curve(true, 7, "z.zma"));
+    const struct {
+        const char* what;
+        double (*phase)(double f, double degrees);
+        bool used;
+    } cases[] = {
+        {"as measured", [](double, double p) { return p; }, true},
+        {"other sign", [](double, double p) { return -p; }, false},
+        {"delayed", [](double f, double p) { return p - 360 * f * 1e-4; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        measure::Measurement m = clean;
+        for (size_t i = 0; i < m.f.size(); ++i)
+            m.phase[i] = c.phase(m.f[i], m.phase[i]);
+        std::string error;
+        const auto fit = measure::FitImpedanceCurve(m, true, error);
+        ASSERT_TRUE(fit) << error;
+        EXPECT_EQ(fit->phaseUsed, c.used);
+        EXPECT_LT(relative(fit->model.fs, d.fs), 0.005);
+        EXPECT_LT(relative(fit->model.Re, d.Re), 0.01);
+        EXPECT_LT(relative(fit->model.Qms, d.Qms), 0.03);
+        EXPECT_LT(relative(fit->model.Qes, d.Qes), 0.03);
+    }
+}
+
 // Z1k and Z10k are what the program's VoiceCoilModel turns back into K and n.
 TEST(DriverFit, Z1kAndZ10kGiveTheProgramTheFittedVoiceCoil) {
     for (const SyntheticDriver* d : Drivers) {
