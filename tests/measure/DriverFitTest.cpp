@@ -2,6 +2,7 @@
 #include "DriverParameters.h"
 #include "FittedControls.h"
 #include "ImpedanceCurveFit.h"
+#include "ModelConstants.h"
 #include "SyntheticImpedance.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,18 @@ TEST(DriverFit, AddedMassWithoutSdGivesMmsAndCmsButNoVas) {
     ASSERT_TRUE(r.Mms && r.Cms);
     EXPECT_LT(relative(*r.Mms, d.Mms()), 0.05);
     EXPECT_EQ(r.note, "Vas needs the cone area Sd.");
+}
+
+TEST(DriverFit, ClosedBoxWithSdAlsoGivesMmsAndCms) {
+    const SyntheticDriver& d = measuretest::PaWoofer15;
+    DriverFitRequest box = request(d, false, SecondCurve::ClosedBox);
+    box.Sd = d.Sd;
+    const measure::DriverFitResult r = measure::FitDriver(box);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(r.Vas && r.Mms && r.Cms && r.Sd);
+    EXPECT_LT(relative(*r.Mms, d.Mms()), 0.05) << *r.Mms;
+    // Cms·Mms·(2π·fs)² = 1, in mm/N and g.
+    EXPECT_NEAR(*r.Cms * 1e-3 * *r.Mms * 1e-3 * std::pow(2 * engine::ModelPi * r.fs, 2), 1, 1e-9);
 }
 
 TEST(DriverFit, RefusesCurvesWithoutAResonanceInsideTheirRange) {
