@@ -98,7 +98,7 @@ bool writeInto(const std::string& path, int driver, const measure::DriverFitResu
     model::FormState state;
     files::ProjectFile::LoadDriver1Values(path, state);
     files::ProjectFile::LoadOtherValues(path, state);
-    for (const auto& [name, value] : measure::FittedControls(result, driver))
+    for (const auto& [name, value] : model::FittedControls(result, driver))
         if (!model::FormFields::Set(state, name, value)) {
             err << "velmora-sim: fit-driver: cannot set " << name << " to '" << value << "'\n";
             return false;
@@ -141,17 +141,17 @@ int RunFitDriver(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "velmora-sim: fit-driver: " << result.error << "\n";
         return ExitRefused;
     }
-    for (const auto& [name, value] : measure::FittedControls(result, r.driver))
+    for (const auto& [name, value] : model::FittedControls(result, r.driver))
         out << name << "=" << value << "\n";
-    out << "Qts=" << measure::FormatFitted(result.Qts) << "\n";
+    out << "Qts=" << model::FormatFitted(result.Qts) << "\n";
     out << "RmsError=" << engine::FormatPicture(result.rmsError, "0.00") << "\n";
     if (!result.Vas && r.method == measure::SecondCurve::None)
         err << "velmora-sim: fit-driver: Vas needs a second measurement: --added-mass GRAMS "
                "WITH_MASS.zma (and --sd CM2) or --box LITRES IN_BOX.zma\n";
     else if (!result.Vas)
         err << "velmora-sim: fit-driver: Vas needs the cone area: add --sd CM2 (Mms = "
-            << measure::FormatFitted(*result.Mms)
-            << " g, Cms = " << measure::FormatFitted(*result.Cms) << " mm/N)\n";
+            << model::FormatFitted(*result.Mms) << " g, Cms = " << model::FormatFitted(*result.Cms)
+            << " mm/N)\n";
     if (!r.into.empty() && !writeInto(r.into, r.driver, result, err))
         return ExitBadArguments;
     return ExitSuccess;

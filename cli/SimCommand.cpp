@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "MeasurementOverlay.h"
 #include "PlotPictures.h"
 #include "SketchGeometry.h"
 #include "SketchInput.h"
@@ -32,6 +33,7 @@
 #include "FormState.h"
 #include "InputCheck.h"
 #include "MainWindowState.h"
+#include "MeasurementFile.h"
 #include "NumberFormat.h"
 #include "ProjectFile.h"
 #include "Responses.h"
@@ -57,10 +59,12 @@ const char* const UsageText =
     "      red, green, blue), as four runs in a row in a fresh program; the tables, the report\n"
     "      and --format are those of the last run. A project that the check or the run\n"
     "      refuses, or whose run fails, stops the command before anything is written.\n"
-    "      --pictures DIR          write the seven plot windows after the runs as PNG files\n"
+    "      --pictures DIR          write the nine plot windows after the runs as PNG files\n"
     "                              of 412 x 233 pixels: SPL.png, Zel.png, Ausl.png,\n"
-    "                              SPLmax.png, Pmax.png, Znorm.png, Phia.png (the curves of\n"
-    "                              every run overlaid; drawn on Qt's offscreen platform\n"
+    "                              SPLmax.png, Pmax.png, Znorm.png, Phia.png,\n"
+    "                              ZelPhase.png (phase of the electrical impedance) and\n"
+    "                              GroupDelay.png (of the acoustic response), the curves\n"
+    "                              of every run overlaid (drawn on Qt's offscreen platform\n"
     "                              unless QT_QPA_PLATFORM names another), and the sketch\n"
     "                              window of the last run as Skizze.png (412 x 233)\n"
     "      --html FILE.html        the HTML export of the program after opening the projects\n"
@@ -74,7 +78,21 @@ const char* const UsageText =
     "                              range with log: for logarithmic ones); run N goes to\n"
     "                              DIR/N_Control=value/, N padded with zeros to the width of\n"
     "                              the count (001 to 100), all response lines to DIR/sweep.txt\n"
-    "      --format tsv|csv|json   also print the response rows on stdout (--out optional)\n"
+    "      --frd                   also write DIR/spl.frd (frequency, SPL, phase of the\n"
+    "                              pressure) and DIR/impedance.zma (frequency, |Zel|, phase\n"
+    "                              of the electrical impedance), headed by comment lines\n"
+    "                              naming the project and the model (also in each sweep\n"
+    "                              folder)\n"
+    "      --overlay FILE.frd|FILE.zma   draw a measurement into the --pictures, dashed and\n"
+    "                              named in the window's note: a response into SPL.png (its\n"
+    "                              phase into Phia.png), an impedance into Zel.png (its\n"
+    "                              phase into ZelPhase.png) (repeatable); a file that cannot\n"
+    "                              be read or holds no valid\n"
+    "                              points stops the command before anything is written\n"
+    "      --format tsv|csv|json   also print the response rows on stdout (--out optional):\n"
+    "                              the columns of data.txt, then ZelPhase (phase of the\n"
+    "                              electrical impedance, degrees) and GroupDelay (of the\n"
+    "                              acoustic response, ms)\n"
     "      --solver fast|reference the sparse solver (default) or the dense reference\n"
     "      --model classic|physical  the physics of the runs, over what the projects keep\n"
     "                              (as --set CBModel=...); classic, the published method,\n"
@@ -171,7 +189,10 @@ struct RunRequest {
     std::vector<std::pair<std::string, std::string>> sets; // --set Control=value, in order
     std::string sweepControl;                              // --sweep Control=…
     std::vector<double> sweepValues;
-    std::string format; // --format tsv|csv|json: the response table on stdout
+    std::string format;                    // --format tsv|csv|json: the response table on stdout
+    bool frd = false;                      // --frd: spl.frd and impedance.zma beside the tables
+    std::vector<std::string> overlayPaths; // --overlay, in order
+    std::vector<measure::Measurement> measurements; // the overlays, read before any run
 };
 
 bool splitAssignment(const std::string& text, std::string& name, std::string& value) {
@@ -228,6 +249,10 @@ int parseRun(const std::vector<std::string>& args, RunRequest& r, std::ostream& 
                 err << "velmora-sim: --format is tsv, csv or json\n";
                 return ExitBadArguments;
             }
+        } else if (a == "--frd") {
+            r.frd = true;
+        } else if (a == "--overlay" && hasValue) {
+            r.overlayPaths.push_back(args[++i]);
         } else if (a == "--pictures" && hasValue) {
             r.pictures = args[++i];
         } else if (a == "--html" && hasValue) {
@@ -251,6 +276,23 @@ int parseRun(const std::vector<std::string>& args, RunRequest& r, std::ostream& 
     if (!r.sweepControl.empty() && r.out.empty()) {
         err << "velmora-sim: --sweep needs --out DIR\n";
         return ExitBadArguments;
+    }
+    if (r.frd && r.out.empty()) {
+        err << "velmora-sim: --frd needs --out DIR\n";
+        return ExitBadArguments;
+    }
+    if (!r.overlayPaths.empty() && r.pictures.empty()) {
+        err << "velmora-sim: --overlay draws into the pictures: it needs --pictures DIR\n";
+        return ExitBadArguments;
+    }
+    for (const std::string& path : r.overlayPaths) {
+        std::string error;
+        std::optional<measure::Measurement> m = measure::ReadMeasurement(path, error);
+        if (!m) {
+            err << "velmora-sim: " << error << "\n";
+            return ExitBadArguments;
+        }
+        r.measurements.push_back(std::move(*m));
     }
     if (!r.sweepControl.empty() &&
         (r.projects.size() > 1 || !r.pictures.empty() || !r.html.empty())) {
@@ -310,17 +352,44 @@ bool writeRunFiles(const std::string& folder, const engine::SimulationResult& re
     return true;
 }
 
+// --frd: spl.frd and impedance.zma of a run into `folder`, together or not at all.
+bool writeResponseFiles(const std::string& folder, const std::string& project,
+                        const model::FormState& state, const engine::SimulationResult& result,
+                        std::ostream& err) {
+    const measure::ExportHeader header{
+        project.empty() ? std::string() : std::filesystem::path(project).filename().string(),
+        state.CBModel == engine::PhysicsModel::Physical ? "physical" : "classic"};
+    const auto path = [&](const char* name) {
+        return (std::filesystem::path(folder) / name).string();
+    };
+    engine::FileToWrite frd, zma;
+    frd.path = path("spl.frd");
+    frd.bytes = measure::FormatResponseFrd(result.rows, result.pointCount, header);
+    zma.path = path("impedance.zma");
+    zma.bytes = measure::FormatImpedanceZma(result.rows, result.pointCount, header);
+    if (std::string error = engine::DescribeWriteFailure(engine::WriteFilesSafely({frd, zma}));
+        !error.empty()) {
+        printError(error, err);
+        return false;
+    }
+    return true;
+}
+
 // The response rows of a run for other tools: tsv or csv with a header line, or json.
 void printResponses(const engine::SimulationResult& result, bool driver2Present,
                     const std::string& format, std::ostream& out) {
-    static const char* const names[] = {"f",     "SPL",   "Zel", "x1",    "SPLmax", "Pmax",
-                                        "Zreal", "Zimag", "x2",  "Pmax2", "Phi_a"};
+    // The columns of data.txt, then the impedance's phase and the group delay.
+    static const char* const names[] = {"f",     "SPL",      "Zel",       "x1", "SPLmax",
+                                        "Pmax",  "Zreal",    "Zimag",     "x2", "Pmax2",
+                                        "Phi_a", "ZelPhase", "GroupDelay"};
+    constexpr int columns = 13;
     const engine::ResultRows& r = result.rows;
     auto rowValues = [&](int i) {
-        const double v[] = {r.f[i],     r.SPL[i],   r.Zel[i], r.x1[i],    r.SPLmax[i], r.Pmax[i],
-                            r.Zreal[i], r.Zimag[i], r.x2[i],  r.Pmax2[i], r.Phi_a[i]};
+        const double v[] = {r.f[i],     r.SPL[i],      r.Zel[i],       r.x1[i], r.SPLmax[i],
+                            r.Pmax[i],  r.Zreal[i],    r.Zimag[i],     r.x2[i], r.Pmax2[i],
+                            r.Phi_a[i], r.ZelPhase[i], r.GroupDelay[i]};
         std::vector<std::string> texts;
-        for (int k = 0; k < 11; ++k)
+        for (int k = 0; k < columns; ++k)
             texts.push_back((k == 8 || k == 9) && !driver2Present ? ""
                                                                   : engine::FormatGeneral(v[k]));
         return texts;
@@ -331,7 +400,7 @@ void printResponses(const engine::SimulationResult& result, bool driver2Present,
             const auto texts = rowValues(i);
             out << (i ? ",\n  {" : "\n  {");
             bool first = true;
-            for (int k = 0; k < 11; ++k) {
+            for (int k = 0; k < columns; ++k) {
                 if (texts[k].empty())
                     continue;
                 out << (first ? "" : ", ") << "\"" << names[k] << "\": " << texts[k];
@@ -343,12 +412,12 @@ void printResponses(const engine::SimulationResult& result, bool driver2Present,
         return;
     }
     const char separator = format == "csv" ? ',' : '\t';
-    for (int k = 0; k < 11; ++k)
+    for (int k = 0; k < columns; ++k)
         out << (k ? std::string(1, separator) : "") << names[k];
     out << "\n";
     for (int i = 0; i < result.pointCount; ++i) {
         const auto texts = rowValues(i);
-        for (int k = 0; k < 11; ++k)
+        for (int k = 0; k < columns; ++k)
             out << (k ? std::string(1, separator) : "") << texts[k];
         out << "\n";
     }
@@ -391,7 +460,7 @@ int simulateOnce(const RunRequest& r, const std::string& project,
 #ifdef VELMORA_WITH_PICTURES
 using PlotWindows = std::array<plot::PlotInput, plot::PlotKindCount>;
 
-// The inputs of the seven windows after DrawGraphs over the program's slots.
+// The inputs of the plot windows after DrawGraphs over the program's slots.
 PlotWindows drawGraphs(const model::MainWindowState& program) {
     return plot::PrepareDrawGraphs(program, program.form).plots;
 }
@@ -428,13 +497,16 @@ void withGuiApplication(const std::function<void()>& paint) {
 }
 
 // Renders the windows (as after start-up when nothing was drawn) into `folder` under a
-// QGuiApplication of its own, on the offscreen platform unless another one is asked for.
+// QGuiApplication of its own, on the offscreen platform unless another one is asked for. The
+// measurements are drawn over the curves of the windows that show them.
 bool writePictures(const std::string& folder, const std::optional<PlotWindows>& shown,
-                   std::ostream& err) {
+                   const std::vector<measure::Measurement>& measurements, std::ostream& err) {
     PlotWindows plots;
-    for (plot::PlotKind kind : plot::AllPlotKinds)
-        plots[plot::IndexOf(kind)] =
-            shown ? (*shown)[plot::IndexOf(kind)] : plot::StartPlotInput(kind);
+    for (plot::PlotKind kind : plot::AllPlotKinds) {
+        plot::PlotInput& in = plots[plot::IndexOf(kind)];
+        in = shown ? (*shown)[plot::IndexOf(kind)] : plot::StartPlotInput(kind);
+        in.overlays = plot::OverlaysOf(kind, measurements, {});
+    }
     std::string error;
     withGuiApplication([&] { error = plot::WritePlotPictures(plots, folder); });
     if (!error.empty()) {
@@ -502,7 +574,8 @@ PlotWindows drawGraphs(const model::MainWindowState&) {
 void drawSketch(SketchShown&, const model::FormState&, const engine::SimulationResult&,
                 const model::MainWindowState&) {}
 
-bool writePictures(const std::string&, const std::optional<PlotWindows>&, std::ostream& err) {
+bool writePictures(const std::string&, const std::optional<PlotWindows>&,
+                   const std::vector<measure::Measurement>&, std::ostream& err) {
     err << "velmora-sim: this build has no pictures (built without Qt)\n";
     return false;
 }
@@ -571,9 +644,11 @@ int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
     }
     if (!r.out.empty() && !writeRunFiles(r.out, result, err))
         return ExitBadArguments;
+    if (r.frd && !writeResponseFiles(r.out, projects.back(), state, result, err))
+        return ExitBadArguments;
     if (!r.format.empty())
         printResponses(result, engine::HasDriver2(state.RGTreiber2), r.format, out);
-    if (!r.pictures.empty() && !writePictures(r.pictures, shown, err))
+    if (!r.pictures.empty() && !writePictures(r.pictures, shown, r.measurements, err))
         return ExitBadArguments;
     if (!r.pictures.empty() && !writeSketchPicture(r.pictures, sketch, err))
         return ExitBadArguments;
@@ -609,6 +684,8 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
              SweepFolderName(k + 1, r.sweepValues.size(), r.sweepControl, value))
                 .string();
         if (!writeRunFiles(folder, result, err))
+            return ExitBadArguments;
+        if (r.frd && !writeResponseFiles(folder, project, state, result, err))
             return ExitBadArguments;
         for (int i = 0; i < result.pointCount; ++i)
             combined +=

@@ -7,6 +7,7 @@
 #include "CrossoverNetwork.h"
 #include "DenseSystem.h"
 #include "ElementImpedances.h"
+#include "GroupDelay.h"
 #include "ModelConstants.h"
 #include "NetworkAssembly.h"
 #include "NumberFormat.h"
@@ -122,8 +123,8 @@ bool sanitize(double& v) {
 // A point the network could not be solved at: every value but the frequency is 0 (Pmax2
 // only where driver 2 takes part; otherwise the row keeps what it held).
 void clearPoint(ResultRows& r, int i, bool driver2Present) {
-    for (auto* row :
-         {&r.SPL, &r.Zel, &r.x1, &r.x2, &r.SPLmax, &r.Pmax, &r.Zreal, &r.Zimag, &r.Phi_a})
+    for (auto* row : {&r.SPL, &r.Zel, &r.x1, &r.x2, &r.SPLmax, &r.Pmax, &r.Zreal, &r.Zimag,
+                      &r.Phi_a, &r.ZelPhase})
         (*row)[i] = 0;
     if (driver2Present)
         r.Pmax2[i] = 0;
@@ -131,8 +132,8 @@ void clearPoint(ResultRows& r, int i, bool driver2Present) {
 
 bool sanitizePoint(ResultRows& r, int i) {
     bool any = false;
-    for (auto* row :
-         {&r.SPL, &r.Zel, &r.x1, &r.x2, &r.SPLmax, &r.Pmax, &r.Pmax2, &r.Zreal, &r.Zimag, &r.Phi_a})
+    for (auto* row : {&r.SPL, &r.Zel, &r.x1, &r.x2, &r.SPLmax, &r.Pmax, &r.Pmax2, &r.Zreal,
+                      &r.Zimag, &r.Phi_a, &r.ZelPhase})
         any |= sanitize((*row)[i]);
     return any;
 }
@@ -278,6 +279,7 @@ SweepCounts sweep(const SimulationInput& in, const SimulationOptions& options,
             break;
     }
     result.pointCount = i + 1;
+    ComputeGroupDelay(result.rows, result.pointCount);
     return counts;
 }
 

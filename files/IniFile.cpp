@@ -309,14 +309,14 @@ void IniFile::indexEntries(Section& found) const {
     }
 }
 
-const IniFile::Entry* IniFile::findEntry(std::string_view sectionName, std::string_view key) const {
+IniFile::Entry* IniFile::findEntry(std::string_view sectionName, std::string_view key) const {
     Section& found = section(fold(engine::Utf8ToWindows1252(sectionName)));
     if (found.origin == Origin::Missing)
         return nullptr;
     if (!found.indexed)
         indexEntries(found);
     const auto it = found.entries.find(fold(engine::Utf8ToWindows1252(key)));
-    return it == found.entries.end() ? nullptr : &it->second;
+    return it == found.entries.end() || it->second.removed ? nullptr : &it->second;
 }
 
 std::string IniFile::readString(std::string_view sectionName, std::string_view key,
@@ -365,6 +365,7 @@ void IniFile::writeString(std::string_view sectionName, std::string_view key,
         found.addedKeys.push_back(foldedKey);
     }
     it->second.newValue = writableValue(value);
+    it->second.removed = false;
 }
 
 void IniFile::writeInteger(std::string_view sectionName, std::string_view key, int value) {
@@ -375,18 +376,32 @@ void IniFile::writeBool(std::string_view sectionName, std::string_view key, bool
     writeString(sectionName, key, value ? "1" : "0");
 }
 
+bool IniFile::removeKey(std::string_view sectionName, std::string_view key) {
+    Entry* entry = findEntry(sectionName, key);
+    if (entry == nullptr)
+        return false;
+    entry->removed = true;
+    entry->newValue.reset();
+    return true;
+}
+
 std::string IniFile::content() const {
     // Changes to the lines read: a replaced line or lines inserted before a line start.
     struct Change {
         std::size_t offset;
         bool replaces;
-        std::string text; // without the final line break
+        std::string text;   // without the final line break
+        bool omits = false; // a replaced line that is left out (a removed entry)
     };
     std::vector<Change> changes;
     for (const auto& [name, found] : m_sections) {
         if (found.origin != Origin::InFile)
             continue;
         for (const auto& [foldedKey, entry] : found.entries) {
+            if (entry.inFile && entry.removed) {
+                changes.push_back({entry.lineBegin, true, {}, true});
+                continue;
+            }
             if (!entry.inFile || !entry.newValue)
                 continue;
             const std::string_view line(m_content.data() + entry.lineBegin, entry.lineLength);
@@ -397,6 +412,8 @@ std::string IniFile::content() const {
         std::string added;
         for (const std::string& foldedKey : found.addedKeys) {
             const Entry& entry = found.entries.at(foldedKey);
+            if (entry.removed)
+                continue;
             if (!added.empty())
                 added += "\r\n";
             added += entry.keyText + '=' + *entry.newValue;
@@ -427,7 +444,9 @@ std::string IniFile::content() const {
         emitInsertionsUpTo(cursor.lineBegin());
         if (next < changes.size() && changes[next].replaces &&
             changes[next].offset == cursor.lineBegin()) {
-            emitLine(changes[next++].text);
+            if (!changes[next].omits)
+                emitLine(changes[next].text);
+            ++next;
         } else {
             emitLine(cursor.line());
         }
@@ -436,13 +455,17 @@ std::string IniFile::content() const {
 
     for (const std::string& foldedName : m_addedSections) {
         const Section& found = m_sections.at(foldedName);
+        std::vector<const Entry*> entries;
+        for (const std::string& foldedKey : found.addedKeys)
+            if (!found.entries.at(foldedKey).removed)
+                entries.push_back(&found.entries.at(foldedKey));
+        if (entries.empty())
+            continue; // every key added to it was removed again
         if (!out.empty() && !lastLineBlank)
             emitLine("");
         emitLine('[' + found.headerName + ']');
-        for (const std::string& foldedKey : found.addedKeys) {
-            const Entry& entry = found.entries.at(foldedKey);
-            emitLine(entry.keyText + '=' + *entry.newValue);
-        }
+        for (const Entry* entry : entries)
+            emitLine(entry->keyText + '=' + *entry->newValue);
     }
     return out;
 }

@@ -52,6 +52,9 @@ public:
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeBool(std::string_view section, std::string_view key, bool value);
+    // Removes the entry of `key` from `section`: reading gives the default, and its line is
+    // left out of the contents. True when there was one.
+    bool removeKey(std::string_view section, std::string_view key);
 
     // The bytes `save` writes: the lines read, changed as written, each ended by CR LF.
     std::string content() const;
@@ -70,6 +73,7 @@ private:
         bool inFile = false;                 // false: added by a write
         std::string keyText;                 // key as spelled in the file (Windows-1252)
         std::optional<std::string> newValue; // Windows-1252 text as it goes into the file
+        bool removed = false;                // removeKey: its line is left out
     };
 
     enum class Origin { Missing, InFile, Added };
@@ -87,7 +91,8 @@ private:
     };
 
     Section& section(const std::string& foldedName) const;
-    const Entry* findEntry(std::string_view section, std::string_view key) const;
+    // The entry of a key that is there (not removed), or nullptr; the storage is mutable.
+    Entry* findEntry(std::string_view section, std::string_view key) const;
     void indexEntries(Section& found) const;
 
     std::string m_content;                             // the bytes read

@@ -223,6 +223,51 @@ void readWindows(const IniFile& ini, FormState& form) {
     }
 }
 
+// The measurement list in the program's own section: "MeasurementN" (the path relative to the
+// project file) and "MeasurementNShown" (1/0), N from 1. Nothing is written for an empty list;
+// the keys of a longer list saved before are removed.
+constexpr const char* MeasurementSection = "Velmora";
+
+std::string measurementKey(int n) {
+    return "Measurement" + std::to_string(n);
+}
+
+void writeMeasurements(IniFile& ini, const FormState& form, const std::string& projectFile) {
+    int n = 0;
+    for (const model::MeasurementEntry& entry : form.measurements) {
+        const std::string key = measurementKey(++n);
+        // An entry not resolved yet keeps its relative path; an absolute one becomes relative.
+        const std::string& resolved =
+            entry.resolved.empty() && std::filesystem::path(entry.path).is_absolute()
+                ? entry.path
+                : entry.resolved;
+        ini.writeString(MeasurementSection, key,
+                        resolved.empty() ? entry.path
+                                         : model::StoredMeasurementPath(resolved, projectFile));
+        ini.writeBool(MeasurementSection, key + "Shown", entry.shown);
+    }
+    for (;;) {
+        const std::string key = measurementKey(++n);
+        const bool hadPath = ini.removeKey(MeasurementSection, key);
+        const bool hadShown = ini.removeKey(MeasurementSection, key + "Shown");
+        if (!hadPath && !hadShown)
+            break;
+    }
+}
+
+// The list up to the first number without a path; every entry resolved against the project.
+void readMeasurements(const IniFile& ini, FormState& form, const std::string& projectFile) {
+    form.measurements.clear();
+    for (int n = 1;; ++n) {
+        const std::string key = measurementKey(n);
+        const std::string path = ini.readString(MeasurementSection, key, "");
+        if (path.empty())
+            break;
+        form.measurements.push_back({path, model::ResolvedMeasurementPath(path, projectFile),
+                                     ini.readBool(MeasurementSection, key + "Shown", true)});
+    }
+}
+
 } // namespace
 
 std::string ProjectFile::SaveValues(const std::string& path, const FormState& form) {
@@ -235,6 +280,7 @@ std::string ProjectFile::SaveValues(const std::string& path, const FormState& fo
     writeWindows(ini, form);
     for (const InputField* field : fieldsInWritingOrder(SectionsWrittenLast))
         writeField(ini, *field, form);
+    writeMeasurements(ini, form, path);
     return ini.save(path);
 }
 
@@ -260,6 +306,7 @@ bool ProjectFile::LoadOtherValues(const std::string& path, FormState& form) {
         if (field.stored.section && field.driver != 1)
             readField(ini, field, field, form);
     readWindows(ini, form);
+    readMeasurements(ini, form, path);
     return read;
 }
 

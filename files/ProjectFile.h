@@ -13,7 +13,8 @@ namespace files {
 class ProjectFile {
 public:
     // Writes every key of every section in the fixed writing order into the file at `path`,
-    // keeping whatever else the file holds. The whole file is replaced atomically. Returns
+    // keeping whatever else the file holds; the measurement list with paths relative to
+    // `path`'s folder. The whole file is replaced atomically. Returns
     // "" on success, otherwise an error text naming the file (the old file is then intact).
     static std::string SaveValues(const std::string& path, const model::FormState& form);
 
@@ -22,8 +23,9 @@ public:
     static bool LoadDriver1Values(const std::string& path, model::FormState& form);
 
     // Everything else (driver 2, voltage, horn, placement, extra tunnel, crossover, axes,
-    // window placement) in the fixed reading order, whose defaults refer to controls that
-    // are already filled: run after LoadDriver1Values. Returns false if no file was read.
+    // window placement, the measurement list resolved against `path`) in the fixed reading order,
+    // whose defaults refer to controls that are already filled: run after LoadDriver1Values.
+    // Returns false if no file was read.
     static bool LoadOtherValues(const std::string& path, model::FormState& form);
 
     // Section "Lautsprecher" of any project file into the driver-2 controls, with driver 2's

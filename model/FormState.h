@@ -4,8 +4,10 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "InputChoices.h"
+#include "MeasurementEntry.h"
 
 namespace model {
 
@@ -81,6 +83,9 @@ struct FormState {
     // Window geometry of section "Plotoptionen", keyed by the window prefix ("SPL", "Zel",
     // "Area", …, "Main").
     std::map<std::string, WindowGeometry> windows;
+
+    // The project's measurement files, in the order they were imported (section "Velmora").
+    std::vector<MeasurementEntry> measurements;
 
     bool operator==(const FormState&) const = default;
 };

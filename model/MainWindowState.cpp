@@ -3,7 +3,11 @@
 
 #include "FieldTable.h"
 #include "FormFields.h"
+#include "MeasurementFile.h"
 #include "SimulationInputBuilder.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace model {
 
@@ -34,6 +38,108 @@ void MainWindowState::notifyFormObservers() const {
 
 void MainWindowState::addFormObserver(std::function<void()> observer) {
     m_formObservers.push_back(std::move(observer));
+}
+
+namespace {
+
+// The data of the file at `path`, or why there is none.
+LoadedMeasurement readMeasurement(const std::string& path) {
+    LoadedMeasurement loaded;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        loaded.missing = true;
+        loaded.error = path + ": the file is not there.";
+        return loaded;
+    }
+    loaded.data = measure::ReadMeasurement(path, loaded.error);
+    return loaded;
+}
+
+} // namespace
+
+std::string MainWindowState::importMeasurement(const std::string& path) {
+    const std::string resolved = ResolvedMeasurementPath(path, ProjectFileName);
+    for (const MeasurementEntry& entry : form.measurements)
+        if (entry.resolved == resolved)
+            return std::filesystem::path(resolved).filename().string() + " is in the list already.";
+    LoadedMeasurement loaded = readMeasurement(resolved);
+    if (!loaded.data)
+        return loaded.error;
+    m_measurements.resize(form.measurements.size());
+    form.measurements.push_back({StoredMeasurementPath(resolved, ProjectFileName), resolved, true});
+    m_measurements.push_back(std::move(loaded));
+    measurementsChanged();
+    return {};
+}
+
+void MainWindowState::setMeasurementShown(int index, bool shown) {
+    if (index < 0 || index >= static_cast<int>(form.measurements.size()))
+        return;
+    MeasurementEntry& entry = form.measurements[static_cast<std::size_t>(index)];
+    if (entry.shown == shown)
+        return;
+    entry.shown = shown;
+    measurementsChanged();
+}
+
+void MainWindowState::removeMeasurement(int index) {
+    if (index < 0 || index >= static_cast<int>(form.measurements.size()))
+        return;
+    form.measurements.erase(form.measurements.begin() + index);
+    if (index < static_cast<int>(m_measurements.size()))
+        m_measurements.erase(m_measurements.begin() + index);
+    measurementsChanged();
+}
+
+MeasurementProblems MainWindowState::loadMeasurements() {
+    MeasurementProblems problems;
+    m_measurements.clear();
+    for (MeasurementEntry& entry : form.measurements) {
+        if (entry.resolved.empty())
+            entry.resolved = ResolvedMeasurementPath(entry.path, ProjectFileName);
+        LoadedMeasurement loaded = readMeasurement(entry.resolved);
+        if (loaded.missing)
+            problems.missing.push_back(entry.resolved);
+        else if (!loaded.data)
+            problems.unreadable.push_back(loaded.error);
+        m_measurements.push_back(std::move(loaded));
+    }
+    for (const auto& observer : m_measurementObservers)
+        observer();
+    return problems;
+}
+
+void MainWindowState::storeMeasurementPaths() {
+    for (MeasurementEntry& entry : form.measurements)
+        if (!entry.resolved.empty())
+            entry.path = StoredMeasurementPath(entry.resolved, ProjectFileName);
+}
+
+std::vector<measure::Measurement> MainWindowState::measurementCurves() const {
+    std::vector<measure::Measurement> curves;
+    for (std::size_t i = 0; i < form.measurements.size(); ++i) {
+        const bool read = i < m_measurements.size() && m_measurements[i].data;
+        curves.push_back(read ? *m_measurements[i].data : measure::Measurement{});
+    }
+    return curves;
+}
+
+std::vector<bool> MainWindowState::measurementsDrawn() const {
+    std::vector<bool> drawn;
+    for (std::size_t i = 0; i < form.measurements.size(); ++i)
+        drawn.push_back(form.measurements[i].shown && i < m_measurements.size() &&
+                        m_measurements[i].data.has_value());
+    return drawn;
+}
+
+void MainWindowState::addMeasurementObserver(std::function<void()> observer) {
+    m_measurementObservers.push_back(std::move(observer));
+}
+
+void MainWindowState::measurementsChanged() {
+    ProjectSaved = false;
+    for (const auto& observer : m_measurementObservers)
+        observer();
 }
 
 void MainWindowState::setAxisAutomatic(int row) {
@@ -78,6 +184,7 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
         slot.ContourX = result.contour.ContourX;
         slot.ContourArea = result.contour.ContourArea;
         slot.physics = physics;
+        slot.pointCount = result.pointCount;
     }
     if (!result.correctedEditH.empty())
         form.EditH = result.correctedEditH;
@@ -110,9 +217,11 @@ void MainWindowState::clearValues() {
             r.Zimag[i] = 0;
             r.Phi_a[i] = 0;
             r.ZelPhase[i] = 0;
+            r.GroupDelay[i] = 0;
         }
         slot.ContourArea.fill(0);
         slot.physics = RunPhysics{};
+        slot.pointCount = 0;
     }
 }
 

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FormState.h"
 #include "InputCheck.h"
+#include "Measurement.h"
 #include "ResultRows.h"
 #include "RunPhysics.h"
 #include "Simulation.h"
@@ -30,6 +32,22 @@ struct SlotResults {
     std::array<double, ContourGridPoints> ContourX{};
     std::array<double, ContourGridPoints> ContourArea{};
     RunPhysics physics; // the model the slot's curves were computed with
+    int pointCount = 0; // points of the run (0: none)
+};
+
+// A measurement of the project as read from its file.
+struct LoadedMeasurement {
+    std::optional<measure::Measurement> data; // none: the file is missing or bad
+    bool missing = false;                     // the file is not there
+    std::string error;                        // why there is no data
+};
+
+// What reading the project's measurement files found wrong: the missing files (resolved
+// paths) and the readers' messages of the files that are there but bad.
+struct MeasurementProblems {
+    std::vector<std::string> missing;
+    std::vector<std::string> unreadable;
+    bool empty() const { return missing.empty() && unreadable.empty(); }
 };
 
 // The main window's model: the values of the input controls, what the last input check
@@ -72,6 +90,27 @@ public:
     void formChanged();
     void addFormObserver(std::function<void()> observer);
 
+    // The project's measurements: the entries are `form.measurements`, their data is kept
+    // here, index by index. Every change below clears ProjectSaved (but loadMeasurements) and
+    // tells the observers of `addMeasurementObserver`.
+    const std::vector<LoadedMeasurement>& loadedMeasurements() const { return m_measurements; }
+    // Reads the file at `path` and adds it to the list, shown, stored relative to
+    // ProjectFileName. "" when it was added; otherwise the reader's message (naming the file
+    // and the line), or that the file is in the list already, and nothing changes.
+    std::string importMeasurement(const std::string& path);
+    void setMeasurementShown(int index, bool shown);
+    void removeMeasurement(int index);
+    // Reads the file of every entry of `form.measurements` anew (after a project was
+    // loaded); an entry whose file is missing or bad stays in the list without data.
+    MeasurementProblems loadMeasurements();
+    // The stored paths of the entries relative to ProjectFileName (before it is saved).
+    void storeMeasurementPaths();
+    // Every entry's data (an empty measurement where there is none), and whether it is drawn:
+    // shown and read.
+    std::vector<measure::Measurement> measurementCurves() const;
+    std::vector<bool> measurementsDrawn() const;
+    void addMeasurementObserver(std::function<void()> observer);
+
     // Makes axis row `row` automatic, as the labelling does with a range it cannot use; an
     // edit elsewhere that is not taken in yet stays so.
     void setAxisAutomatic(int row);
@@ -110,9 +149,12 @@ public:
 
 private:
     void notifyFormObservers() const;
+    void measurementsChanged();
 
     FormState m_takenIn; // the form as last checked, loaded or corrected
     std::vector<std::function<void()>> m_formObservers;
+    std::vector<LoadedMeasurement> m_measurements; // index by index with form.measurements
+    std::vector<std::function<void()>> m_measurementObservers;
 };
 
 } // namespace model

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "NumberFormat.h"
+#include "PlotView.h"
 
 namespace plot {
 
@@ -79,7 +81,7 @@ ValueLabels phaseLabels() {
 } // namespace
 
 ValueLabels ValueLabelTexts(PlotKind kind, double lo, double hi) {
-    if (kind == PlotKind::Phia)
+    if (IsPhaseWindow(kind))
         return phaseLabels();
     ValueLabels labels;
     labels[0] = labelText(kind, lo);
@@ -90,15 +92,50 @@ ValueLabels ValueLabelTexts(PlotKind kind, double lo, double hi) {
 }
 
 ValueLabels StartValueLabels(PlotKind kind) {
-    if (kind == PlotKind::Phia)
+    if (IsPhaseWindow(kind))
         return phaseLabels();
+    if (kind == PlotKind::GroupDelay)
+        return {"0", "2", "4", "6", "8", "10"};
     return {"60", "70", "80", "90", "100", "110"};
 }
+
+std::pair<double, double> GroupDelayRange(const SlotRows& slotRows, int k) {
+    double top = 0, bottom = 0;
+    for (int p = 0; p <= std::clamp(k, 0, SlotCount - 1); ++p)
+        for (int i = 0; i < engine::MaxPoints; ++i)
+            if (slotRows[p].f[i] > 0 && std::isfinite(slotRows[p].GroupDelay[i])) {
+                top = std::max(top, slotRows[p].GroupDelay[i]);
+                bottom = std::min(bottom, slotRows[p].GroupDelay[i]);
+            }
+    if (!(top > 0))
+        top = 1;
+    const ViewRange round = RoundValueRange({10, 20000, std::max(bottom, -top), top});
+    return {round.lo, round.hi};
+}
+
+namespace {
+
+// The largest value of the measured curves on row `row` between fmin and fmax; -infinity
+// where there is none, which leaves a maximum of the runs as it is.
+double measuredMaximum(const std::vector<MeasuredCurve>& measured, int row, double fmin,
+                       double fmax) {
+    double top = -std::numeric_limits<double>::infinity();
+    for (const MeasuredCurve& curve : measured) {
+        if (curve.row != row)
+            continue;
+        for (size_t i = 0; i < curve.f.size() && i < curve.value.size(); ++i)
+            if (curve.f[i] >= fmin && curve.f[i] <= fmax && curve.value[i] > top)
+                top = curve.value[i];
+    }
+    return top;
+}
+
+} // namespace
 
 AxisLabelling
 AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& MinMaxGrid,
                   const std::array<bool, AxisRowCount>& CheckListAuto, const SlotRows& slotRows,
-                  int ColourSlot) {
+                  int ColourSlot, const std::vector<MeasuredCurve>& measured) {
     AxisLabelling out;
     out.CheckListAuto = CheckListAuto;
     for (int i = 0; i < AxisRowCount; ++i) {
@@ -117,12 +154,20 @@ AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& Mi
     auto& hi = out.AxisMax;
     const auto& automatic = out.CheckListAuto;
     using R = engine::ResultRows;
+    if (automatic[7]) {
+        lo[7] = 10;
+        hi[7] = 20000;
+    }
+    // std::max keeps the runs' maximum (even a NaN) when no measured point is on the axis.
     if (automatic[0]) {
-        hi[0] = 10 * std::trunc(0.1 * SlotMaximum(slotRows, &R::SPL, k) + 2);
+        const double top =
+            std::max(SlotMaximum(slotRows, &R::SPL, k), measuredMaximum(measured, 0, lo[7], hi[7]));
+        hi[0] = 10 * std::trunc(0.1 * top + 2);
         lo[0] = hi[0] - 50;
     }
     if (automatic[1]) {
-        hi[1] = NiceCeiling(SlotMaximum(slotRows, &R::Zel, k));
+        hi[1] = NiceCeiling(std::max(SlotMaximum(slotRows, &R::Zel, k),
+                                     measuredMaximum(measured, 1, lo[7], hi[7])));
         lo[1] = 0;
     }
     if (automatic[2]) {
@@ -149,21 +194,18 @@ AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& Mi
         hi[5] = top;
         lo[5] = -2.0 * top / 3.0; // -(2/3)·AxisMax, exact for the round values of NiceCeiling
     }
-    if (automatic[7]) {
-        lo[7] = 10;
-        hi[7] = 20000;
-    }
+    out.groupDelayRange = GroupDelayRange(slotRows, k);
     for (PlotKind kind : AllPlotKinds) {
         const int row = AxisRowOf(kind);
-        out.labels[IndexOf(kind)] =
-            row < 0 ? ValueLabelTexts(kind, 0, 0) : ValueLabelTexts(kind, lo[row], hi[row]);
+        const auto [from, to] = row >= 0 ? std::pair{lo[row], hi[row]} : out.groupDelayRange;
+        out.labels[IndexOf(kind)] = ValueLabelTexts(kind, from, to);
     }
     return out;
 }
 
 AxisLabelling AchsenBeschriften(const model::FormState& form, const SlotRows& slotRows,
-                                int ColourSlot) {
-    return AchsenBeschriften(form.MinMaxGrid, form.CheckListAuto, slotRows, ColourSlot);
+                                int ColourSlot, const std::vector<MeasuredCurve>& measured) {
+    return AchsenBeschriften(form.MinMaxGrid, form.CheckListAuto, slotRows, ColourSlot, measured);
 }
 
 } // namespace plot

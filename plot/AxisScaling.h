@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "FormState.h"
 #include "PlotKind.h"
@@ -58,16 +60,34 @@ struct AxisLabelling {
     // these states in the check list; the grid cells themselves are not rewritten.
     std::array<bool, AxisRowCount> CheckListAuto{};
     std::array<ValueLabels, PlotKindCount> labels; // indexed by IndexOf(kind)
+    // The group delay window's range (it has no row in the axes tab): GroupDelayRange.
+    std::pair<double, double> groupDelayRange{0, 10};
+};
+
+// The group delay window's automatic range over the points of slots 0..k: from 0 (or the
+// lowest delay where it turns negative, at most as far below 0 as the top lies above) to the
+// largest delay (1 ms when none is above 0), widened by RoundValueRange so that the labels
+// are round numbers.
+std::pair<double, double> GroupDelayRange(const SlotRows& slotRows, int k);
+
+// A measured curve shown on value axis `row` (0 the level, 1 the impedance), point by point.
+struct MeasuredCurve {
+    int row = 0;
+    std::vector<double> f; // [Hz]
+    std::vector<double> value;
 };
 
 // Reads rows 0..8 of the grid, computes the automatic ranges of the checked rows 0..5 from
 // slots 0..ColourSlot, sets row 7 to 10 … 20000 Hz when checked, and gives the value labels
-// of the seven windows. Rows 6 and 8 keep what the grid says.
+// of every window (the group delay's over GroupDelayRange). Rows 6 and 8 keep what the grid
+// says. The automatic level and impedance ranges also take in the points of `measured` that
+// lie on the frequency axis, so that a measurement shows whole beside the runs, or alone
+// before any run.
 AxisLabelling
 AchsenBeschriften(const std::array<std::array<std::string, AxisRowCount>, 2>& MinMaxGrid,
                   const std::array<bool, AxisRowCount>& CheckListAuto, const SlotRows& slotRows,
-                  int ColourSlot);
+                  int ColourSlot, const std::vector<MeasuredCurve>& measured = {});
 AxisLabelling AchsenBeschriften(const model::FormState& form, const SlotRows& slotRows,
-                                int ColourSlot);
+                                int ColourSlot, const std::vector<MeasuredCurve>& measured = {});
 
 } // namespace plot

@@ -12,10 +12,13 @@
 namespace plot {
 
 // A piece of a line of the note: its text and the slot whose colour it is written in, or -1
-// for the text colour.
+// for the text colour. A piece that names a measurement (`overlay` ≥ 0, an index of
+// PlotInput::overlays) is written in the measurement's colour after a dashed sample line.
 struct NoteRun {
     std::string text;
     int slot = -1;
+    int overlay = -1;
+    bool greyed = false; // a hidden run in the legend
     bool operator==(const NoteRun&) const = default;
 };
 using NoteLine = std::vector<NoteRun>;

@@ -16,28 +16,21 @@ int LastDrawnPoint(const engine::ResultRows& rows, double FmaxEff) {
 std::vector<int> SlotsToDraw(const PlotInput& input) {
     std::vector<int> order;
     for (int p = SlotCount - 1; p >= 0; --p)
-        if (input.filled[p])
+        if (input.filled[p] && !input.hidden[p])
             order.push_back(p);
     return order;
 }
 
-namespace {
-
-// The value range of the window: lo and hi of its axis row, or the fixed phase range.
-struct ValueRange {
-    double lo;
-    double hi;
-};
-
-ValueRange valueRange(const PlotInput& input) {
+ValueRange ValueRangeOf(const PlotInput& input) {
+    if (IsPhaseWindow(input.kind))
+        return {-180, 180};
     const int row = AxisRowOf(input.kind);
     if (row < 0)
-        return {-180, 180};
+        return {input.ownMin, input.ownMax};
     return {input.AxisMin[row], input.AxisMax[row]};
 }
 
-// The row the window draws (for the radiation impedance: the real part).
-Quantity quantityOf(const PlotInput& input) {
+Quantity QuantityOf(const PlotInput& input) {
     using R = engine::ResultRows;
     switch (input.kind) {
     case PlotKind::SPL:
@@ -53,32 +46,35 @@ Quantity quantityOf(const PlotInput& input) {
     case PlotKind::Znorm:
         return &R::Zreal;
     case PlotKind::Phia:
+        return &R::Phi_a;
+    case PlotKind::ZelPhase:
+        return &R::ZelPhase;
+    case PlotKind::GroupDelay:
         break;
     }
-    return &R::Phi_a;
+    return &R::GroupDelay;
 }
-
-} // namespace
 
 bool CurvesDrawable(const PlotInput& input) {
     const double fmin = input.AxisMin[7];
     const double fmax = input.AxisMax[7];
     if (!(std::isfinite(fmin) && std::isfinite(fmax) && fmin > 0 && fmax > fmin))
         return false;
-    const ValueRange range = valueRange(input);
+    const ValueRange range = ValueRangeOf(input);
     const double width = range.hi - range.lo;
     return std::isfinite(width) && width != 0;
 }
 
 std::vector<CurveSegment> SlotCurve(const PlotInput& input, int slot, int W, int H) {
     std::vector<CurveSegment> segments;
-    if (slot < 0 || slot >= SlotCount || !input.filled[slot] || !CurvesDrawable(input))
+    if (slot < 0 || slot >= SlotCount || !input.filled[slot] || input.hidden[slot] ||
+        !CurvesDrawable(input))
         return segments;
     const engine::ResultRows& rows = input.rows[slot];
     const double fmin = input.AxisMin[7];
     const double fmax = input.AxisMax[7];
-    const ValueRange range = valueRange(input);
-    const bool phase = input.kind == PlotKind::Phia;
+    const ValueRange range = ValueRangeOf(input);
+    const bool phase = IsPhaseWindow(input.kind);
     const auto pixelOf = [&](int i, Quantity q) {
         const double v = (rows.*q)[i];
         return PlotPixel(fx(rows.f[i], fmin, fmax), phase ? fyPhase(v) : fy(v, range.lo, range.hi),
@@ -90,7 +86,7 @@ std::vector<CurveSegment> SlotCurve(const PlotInput& input, int slot, int W, int
         if (a && b)
             segments.push_back({*a, *b, imaginary});
     };
-    const Quantity quantity = quantityOf(input);
+    const Quantity quantity = QuantityOf(input);
     const int last = LastDrawnPoint(rows, input.FmaxEff[slot]);
     for (int r = 1; r <= last; ++r) {
         add(r, quantity, false);

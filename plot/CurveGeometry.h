@@ -16,10 +16,22 @@ struct CurveSegment {
     bool operator==(const CurveSegment&) const = default;
 };
 
+// The value range of a window: lo and hi of its axis row, the fixed phase range, or the
+// window's own range (group delay).
+struct ValueRange {
+    double lo;
+    double hi;
+};
+ValueRange ValueRangeOf(const PlotInput& input);
+
+// The row a window draws (for the radiation impedance: the real part).
+Quantity QuantityOf(const PlotInput& input);
+
 // Last point drawn of a slot: the first k ≥ 1 with f_k > FmaxEff, or 168.
 int LastDrawnPoint(const engine::ResultRows& rows, double FmaxEff);
 
-// Slots in drawing order: the filled ones of 3, 2, 1, 0, so that black ends on top.
+// Slots in drawing order: the filled ones of 3, 2, 1, 0 that are not hidden, so that black
+// ends on top.
 std::vector<int> SlotsToDraw(const PlotInput& input);
 
 // Whether the window's ranges allow curves: a usable frequency axis and a value range of

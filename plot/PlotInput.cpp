@@ -1,4 +1,4 @@
-// Building the plot inputs of the seven windows from the model.
+// Building the plot inputs of the windows from the model.
 #include "PlotInput.h"
 
 #include <cmath>
@@ -42,13 +42,16 @@ PlotInput MakePlotInput(PlotKind kind, const AxisLabelling& labelling, const Slo
     in.CBPmaxTreiber2 = form.CBPmaxTreiber2;
     in.gridDrawn = true;
     in.valueLabels = labelling.labels[IndexOf(kind)];
+    in.ownMin = labelling.groupDelayRange.first;
+    in.ownMax = labelling.groupDelayRange.second;
     return in;
 }
 
 DrawGraphsData PrepareDrawGraphs(const model::FormState& form, const SlotRows& rows,
-                                 const std::array<double, SlotCount>& FmaxEff, int ColourSlot) {
+                                 const std::array<double, SlotCount>& FmaxEff, int ColourSlot,
+                                 const std::vector<MeasuredCurve>& measured) {
     DrawGraphsData data;
-    data.labelling = AchsenBeschriften(form, rows, ColourSlot);
+    data.labelling = AchsenBeschriften(form, rows, ColourSlot, measured);
     for (PlotKind kind : AllPlotKinds)
         data.plots[IndexOf(kind)] = MakePlotInput(kind, data.labelling, rows, FmaxEff, form);
     return data;

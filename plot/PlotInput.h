@@ -3,6 +3,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QColor>
 
@@ -28,6 +30,15 @@ bool SlotFilled(const engine::ResultRows& rows);
 // reads as 0 (the thinnest line).
 int LineWidthOf(const std::string& text);
 
+// A measured curve drawn over the runs of a window: dashed, in its own colour, named in the
+// window's legend. Values in the window's quantity (a phase already as the window shows it).
+struct OverlayCurve {
+    std::vector<double> f; // [Hz], rising
+    std::vector<double> value;
+    std::string name;
+    QColor colour;
+};
+
 struct PlotInput {
     PlotKind kind = PlotKind::SPL;
 
@@ -44,6 +55,9 @@ struct PlotInput {
     // Axis limits of the last labelling; row 7 is the frequency axis.
     std::array<double, AxisRowCount> AxisMin{};
     std::array<double, AxisRowCount> AxisMax{};
+    // The value range of a window without a row of its own (the group delay).
+    double ownMin = 0;
+    double ownMax = 10;
     bool CBAmplTreiber2 = false; // the amplitude window shows driver 2
     bool CBPmaxTreiber2 = false; // the power window shows driver 2
 
@@ -54,6 +68,16 @@ struct PlotInput {
     std::optional<ValueLabels> valueLabels;
 
     QColor buttonFace = DefaultButtonFace();
+
+    // Measurements drawn over the curves; none in a window of runs alone, which then looks
+    // as it always did.
+    std::vector<OverlayCurve> overlays;
+
+    // The legend of the runs: each filled slot's name in its colour, a hidden one greyed. On
+    // in the program's windows, off in pictures that keep their fixed look.
+    bool legend = false;
+    std::array<std::string, SlotCount> slotName{}; // "" names the slot "Run N"
+    std::array<bool, SlotCount> hidden{};          // filled slots whose curves are not drawn
 };
 
 // The input of one window after DrawGraphs: the limits and labels of `labelling`, the slots
@@ -61,14 +85,16 @@ struct PlotInput {
 PlotInput MakePlotInput(PlotKind kind, const AxisLabelling& labelling, const SlotRows& rows,
                         const std::array<double, SlotCount>& FmaxEff, const model::FormState& form);
 
-// The whole of DrawGraphs without the painting: AchsenBeschriften over `form` and the slots
-// 0..ColourSlot, then the input of each of the seven windows (indexed by IndexOf(kind)).
+// The whole of DrawGraphs without the painting: AchsenBeschriften over `form`, the slots
+// 0..ColourSlot and the measured curves shown, then the input of each window (indexed by
+// IndexOf(kind)).
 struct DrawGraphsData {
     AxisLabelling labelling;
     std::array<PlotInput, PlotKindCount> plots;
 };
 DrawGraphsData PrepareDrawGraphs(const model::FormState& form, const SlotRows& rows,
-                                 const std::array<double, SlotCount>& FmaxEff, int ColourSlot);
+                                 const std::array<double, SlotCount>& FmaxEff, int ColourSlot,
+                                 const std::vector<MeasuredCurve>& measured = {});
 
 // The input of one window after "Delete all plots": empty grids on the frequency axis of
 // the last labelling, value labels unchanged (pass those the window shows).

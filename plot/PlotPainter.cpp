@@ -4,14 +4,18 @@
 #include <QFontMetrics>
 #include <QLine>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <optional>
 
 #include "CurveEndNote.h"
 #include "CurveGeometry.h"
+#include "MeasurementOverlay.h"
 #include "ModelLegend.h"
 #include "PlotGrid.h"
 #include "PlotLayout.h"
+#include "PlotNote.h"
 
 namespace plot {
 
@@ -32,10 +36,20 @@ QRect toQRect(const PixelRect& r) {
     return QRect(r.left, r.top, r.width, r.height);
 }
 
+// Lines that stay near the image are drawn between their exact pixels; longer ones are first
+// cut to a box a little larger than the image, so that the visible part is the same line and
+// the rasteriser sees only moderate coordinates.
+std::optional<QLineF> visiblePart(const CurveSegment& segment, int W, int H, int lineWidth) {
+    const double margin = lineWidth + 4.0;
+    const auto clipped = ClipSegment({double(segment.from.x), double(segment.from.y)},
+                                     {double(segment.to.x), double(segment.to.y)}, -margin, -margin,
+                                     W + margin, H + margin);
+    if (!clipped)
+        return std::nullopt;
+    return QLineF(clipped->first.x, clipped->first.y, clipped->second.x, clipped->second.y);
+}
+
 void drawSegment(QPainter& painter, const CurveSegment& segment, int W, int H, int lineWidth) {
-    // Lines that stay near the image are drawn between their exact pixels; longer ones are
-    // first cut to a box a little larger than the image, so that the visible part is the
-    // same line and the rasteriser sees only moderate coordinates.
     const double margin = lineWidth + 4.0;
     const double left = -margin;
     const double top = -margin;
@@ -48,47 +62,79 @@ void drawSegment(QPainter& painter, const CurveSegment& segment, int W, int H, i
         painter.drawLine(QLine(segment.from.x, segment.from.y, segment.to.x, segment.to.y));
         return;
     }
-    const auto clipped =
-        ClipSegment({double(segment.from.x), double(segment.from.y)},
-                    {double(segment.to.x), double(segment.to.y)}, left, top, right, bottom);
-    if (clipped)
-        painter.drawLine(
-            QLineF(clipped->first.x, clipped->first.y, clipped->second.x, clipped->second.y));
+    if (const std::optional<QLineF> line = visiblePart(segment, W, H, lineWidth))
+        painter.drawLine(*line);
 }
 
-// The note on white, where the fewest curves cross it: the models of the curves when one is
-// not the classic model, then where curves end early.
-void paintCurveEndNote(QPainter& painter, int W, int H, const PlotInput& input,
-                       const std::vector<CurveSegment>& curves) {
-    std::vector<NoteLine> lines = ModelLegend(input);
-    const std::vector<NoteLine> endNote = CurveEndNote(input);
-    lines.insert(lines.end(), endNote.begin(), endNote.end());
-    if (lines.empty())
-        return;
+// A measurement's curve: its joined segments as polylines, so that the dashes run on along
+// the curve instead of starting again at every point.
+void drawDashedCurve(QPainter& painter, const std::vector<CurveSegment>& segments, int W, int H,
+                     int lineWidth) {
+    QPolygonF run;
+    const auto flush = [&] {
+        if (run.size() > 1)
+            painter.drawPolyline(run);
+        run.clear();
+    };
+    for (const CurveSegment& segment : segments) {
+        const std::optional<QLineF> line = visiblePart(segment, W, H, lineWidth);
+        if (!line) {
+            flush();
+            continue;
+        }
+        if (run.isEmpty() || run.back() != line->p1()) {
+            flush();
+            run << line->p1();
+        }
+        run << line->p2();
+    }
+    flush();
+}
+
+QPen overlayPen(const QColor& colour, int lineWidth) {
+    QPen pen(colour, std::max(1, lineWidth));
+    pen.setStyle(Qt::DashLine);
+    return pen;
+}
+
+// The note on white, where the fewest curves cross it (LayoutNote): the legend, the models of
+// the curves when one is not the classic model, then where curves end early.
+void paintNote(QPainter& painter, int W, int H, const PlotInput& input,
+               const std::vector<CurveSegment>& curves) {
     painter.setFont(NoteFont());
     const QFontMetrics metrics(painter.font());
-    constexpr int padding = 2;
-    int textWidth = 0;
-    for (const NoteLine& line : lines)
-        textWidth =
-            std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(NoteText(line))));
-    const int lineHeight = metrics.height();
-    const PixelRect box =
-        PlaceCurveEndNote(textWidth + 2 * padding,
-                          static_cast<int>(lines.size()) * lineHeight + 2 * padding, W, H, curves);
-    painter.fillRect(toQRect(box), Qt::white);
-    int top = box.top + padding;
-    for (const NoteLine& line : lines) {
-        int left = box.left + padding;
-        for (const NoteRun& run : line) {
+    const NoteLayout layout = LayoutNote(
+        input, W, H, curves,
+        [&](const std::string& text) {
+            return metrics.horizontalAdvance(QString::fromStdString(text));
+        },
+        metrics.height());
+    if (layout.lines.empty())
+        return;
+    painter.fillRect(toQRect(layout.box), Qt::white);
+    for (const NoteLayoutLine& line : layout.lines) {
+        int left = line.rect.left;
+        const int top = line.rect.top;
+        const int lineHeight = line.rect.height;
+        for (const NoteRun& run : line.line) {
             const QString text = QString::fromStdString(run.text);
             const int width = metrics.horizontalAdvance(text);
-            painter.setPen(run.slot < 0 ? NoteTextColour : input.SlotColour[run.slot]);
+            if (run.overlay >= 0) {
+                const QColor colour = input.overlays[static_cast<size_t>(run.overlay)].colour;
+                painter.setPen(overlayPen(colour, 1));
+                const int y = top + lineHeight / 2;
+                painter.drawLine(left + 1, y, left + OverlaySampleWidth - 4, y);
+                left += OverlaySampleWidth;
+                painter.setPen(colour);
+            } else if (run.greyed || run.slot < 0) {
+                painter.setPen(NoteTextColour);
+            } else {
+                painter.setPen(input.SlotColour[run.slot]);
+            }
             painter.drawText(QRect(left, top, width, lineHeight),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
             left += width;
         }
-        top += lineHeight;
     }
 }
 
@@ -135,7 +181,12 @@ void PaintPlotImage(QPainter& painter, QSize imageSize, const PlotInput& input) 
         allSegments.insert(allSegments.end(), curves.back().second.begin(),
                            curves.back().second.end());
     }
-    paintCurveEndNote(painter, W, H, input, allSegments);
+    std::vector<std::vector<CurveSegment>> overlays;
+    for (int i = 0; i < static_cast<int>(input.overlays.size()); ++i) {
+        overlays.push_back(OverlaySegments(input, i, W, H));
+        allSegments.insert(allSegments.end(), overlays.back().begin(), overlays.back().end());
+    }
+    paintNote(painter, W, H, input, allSegments);
 
     for (const auto& [slot, segments] : curves) {
         QPen pen(input.SlotColour[slot], input.lineWidth);
@@ -144,6 +195,11 @@ void PaintPlotImage(QPainter& painter, QSize imageSize, const PlotInput& input) 
         painter.setPen(pen);
         for (const CurveSegment& segment : segments)
             drawSegment(painter, segment, W, H, input.lineWidth);
+    }
+    // Measurements over the runs, dashed so that the runs show through.
+    for (size_t i = 0; i < overlays.size(); ++i) {
+        painter.setPen(overlayPen(input.overlays[i].colour, input.lineWidth));
+        drawDashedCurve(painter, overlays[i], W, H, input.lineWidth);
     }
     painter.restore();
 }

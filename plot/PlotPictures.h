@@ -1,4 +1,4 @@
-// The seven plot windows written as PNG pictures, as the picture export of the command line.
+// The plot windows written as PNG pictures, as the picture export of the command line.
 #pragma once
 
 #include <array>

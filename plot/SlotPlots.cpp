@@ -1,5 +1,7 @@
-// The inputs of the seven plot windows taken from the main window's model.
+// The inputs of the plot windows taken from the main window's model.
 #include "SlotPlots.h"
+
+#include "MeasurementOverlay.h"
 
 namespace plot {
 
@@ -40,10 +42,27 @@ std::array<model::RunPhysics, SlotCount> PhysicsOf(const model::MainWindowState&
     return physics;
 }
 
+std::array<std::vector<OverlayCurve>, PlotKindCount>
+MeasurementOverlaysOf(const model::MainWindowState& state) {
+    std::array<std::vector<OverlayCurve>, PlotKindCount> overlays;
+    const std::vector<measure::Measurement> curves = state.measurementCurves();
+    const std::vector<bool> drawn = state.measurementsDrawn();
+    for (PlotKind kind : AllPlotKinds)
+        overlays[IndexOf(kind)] = OverlaysOf(kind, curves, drawn);
+    return overlays;
+}
+
 DrawGraphsData PrepareDrawGraphs(const model::MainWindowState& state,
                                  const model::FormState& form) {
+    const std::array<std::vector<OverlayCurve>, PlotKindCount> overlays =
+        MeasurementOverlaysOf(state);
+    std::vector<MeasuredCurve> measured;
+    for (PlotKind kind : AllPlotKinds)
+        if (const int row = AxisRowOf(kind); row >= 0)
+            for (const OverlayCurve& curve : overlays[IndexOf(kind)])
+                measured.push_back({row, curve.f, curve.value});
     DrawGraphsData data =
-        PrepareDrawGraphs(form, SlotRowsOf(state), FmaxEffOf(state), state.ColourSlot);
+        PrepareDrawGraphs(form, SlotRowsOf(state), FmaxEffOf(state), state.ColourSlot, measured);
     const std::array<QColor, SlotCount> colours = SlotColoursOf(state);
     const std::array<CurveEnd, SlotCount> ends = CurveEndsOf(state);
     const std::array<model::RunPhysics, SlotCount> physics = PhysicsOf(state);
@@ -51,6 +70,7 @@ DrawGraphsData PrepareDrawGraphs(const model::MainWindowState& state,
         input.SlotColour = colours;
         input.curveEnd = ends;
         input.physics = physics;
+        input.overlays = overlays[IndexOf(input.kind)];
     }
     return data;
 }

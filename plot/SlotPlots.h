@@ -1,7 +1,8 @@
-// The inputs of the seven plot windows taken from the main window's model.
+// The inputs of the plot windows taken from the main window's model.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QColor>
 
@@ -20,9 +21,14 @@ std::array<CurveEnd, SlotCount> CurveEndsOf(const model::MainWindowState& state)
 // The model each slot's run used.
 std::array<model::RunPhysics, SlotCount> PhysicsOf(const model::MainWindowState& state);
 
+// The measurements each window draws (indexed by IndexOf(kind)): those shown and read, each
+// in the colour of its place in the project's list.
+std::array<std::vector<OverlayCurve>, PlotKindCount>
+MeasurementOverlaysOf(const model::MainWindowState& state);
+
 // DrawGraphs over the model: AchsenBeschriften with the axes tab of `form` over the slots
-// 0..ColourSlot, then the input of each window with the slots' rows, FmaxEff, colours and
-// the reasons their runs ended.
+// 0..ColourSlot and the measurements shown, then the input of each window with the slots'
+// rows, FmaxEff, colours, the reasons their runs ended and its measurements.
 // `form` is the axes tab as the window shows it, which may be newer than `state.form`.
 DrawGraphsData PrepareDrawGraphs(const model::MainWindowState& state, const model::FormState& form);
 

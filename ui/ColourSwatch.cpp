@@ -25,6 +25,15 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
     plot::DrawEvoImage(painter, size(), m_colour, m_selected, palette().color(QPalette::Button));
 }
 
+QIcon ColourSwatch::icon(QColor colour, int size) {
+    QPixmap square(size, size);
+    square.fill(colour);
+    QPainter painter(&square);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(0, 0, size - 1, size - 1);
+    return QIcon(square);
+}
+
 void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QWidget>
 
 namespace ui {
@@ -16,6 +17,9 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     QColor colour() const { return m_colour; }
+
+    // A square of `colour` in a grey frame, for the items of lists.
+    static QIcon icon(QColor colour, int size = 12);
 
 signals:
     void clicked();

@@ -259,7 +259,7 @@ bool DriverFitDialog::fit() {
 void DriverFitDialog::showResult() {
     const measure::DriverFitResult& r = *m_result;
     auto line = [](const char* name, double value, const char* unit) {
-        return QString::fromUtf8(name) + QStringLiteral(" = ") + qs(measure::FormatFitted(value)) +
+        return QString::fromUtf8(name) + QStringLiteral(" = ") + qs(model::FormatFitted(value)) +
                QString::fromUtf8(unit) + QLatin1Char('\n');
     };
     QString text = line("Rdc", r.Re, " Ω") + line("fs", r.fs, " Hz") + line("Qes", r.Qes, "") +
@@ -296,7 +296,7 @@ void DriverFitDialog::apply() {
     if (!m_result)
         return;
     model::MainWindowState& state = m_main.state();
-    for (const auto& [name, value] : measure::FittedControls(*m_result, driver()))
+    for (const auto& [name, value] : model::FittedControls(*m_result, driver()))
         state.edit(name, value);
     m_main.CheckVariables();
 }

@@ -1,7 +1,10 @@
 // The one way the main window asks for file names, so that tests can answer the dialogs.
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,12 +24,29 @@ public:
         bool refuseReadOnly = false;
     };
 
+    // A list beside the file name of a save dialog: what to save under that name.
+    struct Choice {
+        QString label; // e.g. "Run:"
+        QStringList items;
+        QList<QColor> colours; // a swatch before each item, where given
+        int current = 0;       // the item selected at first
+    };
+    struct ChosenFile {
+        QString path; // "" when the dialog was cancelled
+        int item = -1;
+    };
+
     virtual ~FileDialogs() = default;
 
     // The chosen path, or "" when the dialog was cancelled. An open dialog accepts a name
     // that does not exist yet.
     virtual QString openFileName(QWidget* parent, const Request& request) = 0;
     virtual QString saveFileName(QWidget* parent, const Request& request) = 0;
+    // Several existing files chosen at once; empty when the dialog was cancelled.
+    virtual QStringList openFileNames(QWidget* parent, const Request& request) = 0;
+    // A save dialog with the list `choice` under the file name: the path and the item chosen.
+    virtual ChosenFile saveFileNameWithChoice(QWidget* parent, const Request& request,
+                                              const Choice& choice) = 0;
 };
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include "FileDialogs.h"
 #include "FormBinding.h"
 #include "MainWindow.h"
+#include "MeasurementActions.h"
 #include "MessageBoxes.h"
 #include "ProjectFile.h"
 #include "SettingsFile.h"
@@ -107,6 +108,7 @@ void FileMenuActions::loadProject(const QString& chosen) {
     files::ProjectFile::LoadOtherValues(state.ProjectFileName, state.form);
     m_main.showForm();
     m_main.CheckVariables();
+    m_main.measurements().loadProjectMeasurements();
     state.ProjectSaved = true;
     rememberFolder(chosen);
 }

@@ -33,7 +33,8 @@ public:
     bool openProject();
     // Open's work once `path` is chosen: BtnRefresh disabled, `path` made the project and
     // driver file and shown in the caption, every input loaded and checked, the folder
-    // remembered. A name that does not exist loads the defaults, as in the dialog.
+    // remembered, the project's measurement files read (one message names those missing or
+    // bad). A name that does not exist loads the defaults, as in the dialog.
     void loadProject(const QString& path);
     // Section "Lautsprecher" of a chosen project into driver 1's or driver 2's inputs.
     void openDriver1();

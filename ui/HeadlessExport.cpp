@@ -49,13 +49,17 @@ private:
     std::vector<std::string>& m_lines;
 };
 
-// The open dialog answers with the next project; the save dialog is cancelled.
+// The open dialog answers with the next project; the other dialogs are cancelled.
 class ScriptedDialogs : public FileDialogs {
 public:
     QString openFileName(QWidget*, const Request&) override {
         return m_next.isEmpty() ? QString() : m_next.takeFirst();
     }
     QString saveFileName(QWidget*, const Request&) override { return {}; }
+    QStringList openFileNames(QWidget*, const Request&) override { return {}; }
+    ChosenFile saveFileNameWithChoice(QWidget*, const Request&, const Choice&) override {
+        return {};
+    }
     void answer(const QString& path) { m_next << path; }
 
 private:

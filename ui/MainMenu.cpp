@@ -31,11 +31,14 @@ QAction* action(QMainWindow* window, QMenu* m, const char* name, const QString& 
 
 void buildMainMenu(QMainWindow* window) {
     QMenu* file = menu(window, "Datei1");
-    for (const char* name : {"DateiNeu", "DateiOeffnen", "Treiber1Oeffnen", "Treiber2Oeffnen"})
+    for (const char* name : {"DateiNeu", "DateiOeffnen", "Treiber1Oeffnen", "Treiber2Oeffnen",
+                             "DateiSpeichern", "DateiSpeichernUnter"})
         action(window, file, name);
-    action(window, file, "DriverFit1", QStringLiteral("&Fit driver from impedance..."));
-    for (const char* name : {"DateiSpeichern", "DateiSpeichernUnter"})
-        action(window, file, name);
+    file->addSeparator();
+    action(window, file, "ImportMeasurement", QStringLiteral("&Import measurement…"));
+    action(window, file, "ShowMeasurements", QStringLiteral("Measuremen&ts…"));
+    action(window, file, "ExportResponse", QStringLiteral("Export &response…"));
+    action(window, file, "DriverFit1", QStringLiteral("&Fit driver from impedance…"));
     file->addSeparator();
     action(window, file, "HTMLExport1", QStringLiteral("&HTML-Export"));
     file->addSeparator();

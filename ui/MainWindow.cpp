@@ -42,6 +42,7 @@
 #include "HtmlExportAction.h"
 #include "LivePreview.h"
 #include "MainMenu.h"
+#include "MeasurementActions.h"
 #include "MessageBoxes.h"
 #include "ModelLegend.h"
 #include "OptionsDialog.h"
@@ -49,6 +50,7 @@
 #include "PlotWindow.h"
 #include "ProjectFile.h"
 #include "RadioGroup.h"
+#include "ResponseExportAction.h"
 #include "SettingsFile.h"
 #include "SimulationInputBuilder.h"
 #include "SketchWindow.h"
@@ -126,6 +128,9 @@ MainWindow::MainWindow(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer&
     m_fileMenu = new FileMenuActions(*this, boxes, dialogs, viewer);
     m_livePreview = new LivePreview(*this);
     m_htmlExport = new HtmlExportAction(*this, boxes, dialogs, viewer);
+    m_measurements = new MeasurementActions(*this, boxes, dialogs);
+    m_responseExport = new ResponseExportAction(*this, boxes, dialogs);
+    m_state.addMeasurementObserver([this] { showMeasurements(); });
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
 
@@ -224,9 +229,20 @@ void MainWindow::attachWindows(const Windows& windows) {
     // The model and the air temperature are inputs of the form in the options dialog.
     if (m_windows.optionen)
         m_binding->bindWindow(m_windows.optionen);
-    for (PlotWindow* plot : m_windows.plotsInClosingOrder())
-        if (plot)
-            connect(plot, &PlotWindow::formResized, this, &MainWindow::FormResize);
+    // The plot windows' context menu: the measurements and the export of a run's response.
+    const std::vector<QAction*> plotActions = {
+        findChild<QAction*>(QStringLiteral("ImportMeasurement")),
+        findChild<QAction*>(QStringLiteral("ShowMeasurements")),
+        findChild<QAction*>(QStringLiteral("ExportResponse"))};
+    for (PlotWindow* plot : m_windows.plotsInClosingOrder()) {
+        if (!plot)
+            continue;
+        connect(plot, &PlotWindow::formResized, this, &MainWindow::FormResize);
+        for (QAction* action : plotActions)
+            if (action)
+                plot->addAction(action);
+        plot->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
     // FormResize of the sketch window redraws while BtnRefresh is enabled.
     if (m_windows.skizze)
         connect(m_windows.skizze, &SketchWindow::formResized, this, [this] {
@@ -528,6 +544,8 @@ void MainWindow::clearPlots() {
     DrawEvoImages();
     NewGrids();
     ClearValues();
+    // The runs are gone, the measurements stay.
+    showMeasurements();
 }
 
 void MainWindow::ClearValues() {
@@ -576,6 +594,27 @@ void MainWindow::DrawGraphs() {
         window->repaint(); // drawn now, while the bar shows 100
     }
     m_progress->setValue(0);
+}
+
+void MainWindow::showMeasurements() {
+    if (m_refresh && m_refresh->isEnabled()) {
+        DrawGraphs();
+        return;
+    }
+    m_binding->commitPendingEdits();
+    const plot::DrawGraphsData drawing = plot::PrepareDrawGraphs(m_state, m_state.form);
+    for (PlotWindow* window : m_windows.plotsInClosingOrder()) {
+        if (!window)
+            continue;
+        const plot::PlotInput& prepared = drawing.plots[plot::IndexOf(window->kind())];
+        if (!prepared.overlays.empty()) {
+            window->showPlot(prepared);
+        } else if (!window->plotInput().overlays.empty()) {
+            plot::PlotInput shown = window->plotInput();
+            shown.overlays.clear();
+            window->showPlot(shown);
+        }
+    }
 }
 
 void MainWindow::FormResize(PlotWindow*) {
@@ -725,6 +764,7 @@ void MainWindow::showForm() {
 bool MainWindow::saveProject() {
     m_binding->commitPendingEdits();
     captureWindowGeometry();
+    m_state.storeMeasurementPaths();
     const QString path = QString::fromStdString(m_state.ProjectFileName);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const std::string error = files::ProjectFile::SaveValues(m_state.ProjectFileName, m_state.form);

@@ -26,6 +26,8 @@ class FileDialogs;
 class FileMenuActions;
 class LivePreview;
 class HtmlExportAction;
+class MeasurementActions;
+class ResponseExportAction;
 class FormBinding;
 class MessageBoxes;
 class PlotWindow;
@@ -49,6 +51,8 @@ public:
     FileMenuActions& fileMenu() const { return *m_fileMenu; }
     LivePreview& livePreview() const { return *m_livePreview; }
     HtmlExportAction& htmlExport() const { return *m_htmlExport; }
+    MeasurementActions& measurements() const { return *m_measurements; }
+    ResponseExportAction& responseExport() const { return *m_responseExport; }
 
     // The actions of the main window.
     void Translate();
@@ -65,6 +69,11 @@ public:
     void NewGrids();
     void DrawGraphs();
     void DrawSketch();
+    // The measurements changed: the windows redraw with them. While curves are drawn
+    // (BtnRefresh enabled) as DrawGraphs; otherwise (before a run, after "Delete all plots"
+    // or an open) a window that draws a measurement gets its grid, scaled to take it in, and
+    // the others keep what they show, without measurements.
+    void showMeasurements();
 
     // The Start button: a run when the inputs are checked and valid, otherwise the check.
     // Widgets edited since the last check (F9 with the focus still in a box) are checked
@@ -122,10 +131,12 @@ private:
     MessageBoxes& m_boxes;
     model::MainWindowState m_state;
     Windows m_windows;
-    FormBinding* m_binding = nullptr;         // a child object
-    FileMenuActions* m_fileMenu = nullptr;    // a child object
-    LivePreview* m_livePreview = nullptr;     // a child object
-    HtmlExportAction* m_htmlExport = nullptr; // a child object
+    FormBinding* m_binding = nullptr;                 // a child object
+    FileMenuActions* m_fileMenu = nullptr;            // a child object
+    LivePreview* m_livePreview = nullptr;             // a child object
+    HtmlExportAction* m_htmlExport = nullptr;         // a child object
+    MeasurementActions* m_measurements = nullptr;     // a child object
+    ResponseExportAction* m_responseExport = nullptr; // a child object
 
     QTabWidget* m_pages = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -1,12 +1,16 @@
 // File dialogs shown with QFileDialog.
 #include "QtFileDialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "ColourSwatch.h"
 #include "FileAttributes.h"
 
 namespace ui {
@@ -45,7 +49,8 @@ public:
     }
 };
 
-QString run(QFileDialog& dialog, const FileDialogs::Request& request) {
+// The files chosen, none when the dialog was cancelled.
+QStringList run(QFileDialog& dialog, const FileDialogs::Request& request) {
     dialog.setWindowTitle(request.title);
     dialog.setDirectory(request.folder);
     dialog.setNameFilter(request.filter);
@@ -54,9 +59,20 @@ QString run(QFileDialog& dialog, const FileDialogs::Request& request) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().first();
+    return dialog.selectedFiles();
+}
+
+QString first(const QStringList& files) {
+    return files.isEmpty() ? QString() : files.first();
+}
+
+void prepareSave(ProjectDialog& dialog, const FileDialogs::Request& request) {
+    dialog.refuseReadOnly = request.refuseReadOnly;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
 }
 
 } // namespace
@@ -66,16 +82,47 @@ QString QtFileDialogs::openFileName(QWidget* parent, const Request& request) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist is accepted (it opens as a project of defaults).
     dialog.setFileMode(QFileDialog::AnyFile);
-    return run(dialog, request);
+    return first(run(dialog, request));
 }
 
 QString QtFileDialogs::saveFileName(QWidget* parent, const Request& request) {
     ProjectDialog dialog(parent);
-    dialog.refuseReadOnly = request.refuseReadOnly;
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    prepareSave(dialog, request);
+    return first(run(dialog, request));
+}
+
+QStringList QtFileDialogs::openFileNames(QWidget* parent, const Request& request) {
+    ProjectDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The dialog matches the filter's extensions in any case.
+    dialog.setFileMode(QFileDialog::ExistingFiles);
     return run(dialog, request);
+}
+
+FileDialogs::ChosenFile QtFileDialogs::saveFileNameWithChoice(QWidget* parent,
+                                                              const Request& request,
+                                                              const Choice& choice) {
+    ProjectDialog dialog(parent);
+    prepareSave(dialog, request);
+    // The list goes in a row of its own under the file type, label and box in their columns.
+    auto* label = new QLabel(choice.label, &dialog);
+    auto* box = new QComboBox(&dialog);
+    box->setObjectName(QStringLiteral("ChoiceBox"));
+    for (int i = 0; i < choice.items.size(); ++i) {
+        if (i < choice.colours.size())
+            box->addItem(ColourSwatch::icon(choice.colours[i]), choice.items[i]);
+        else
+            box->addItem(choice.items[i]);
+    }
+    box->setCurrentIndex(choice.current);
+    label->setBuddy(box);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+    }
+    const QString path = first(run(dialog, request));
+    return {path, path.isEmpty() ? -1 : box->currentIndex()};
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -411,7 +412,10 @@ TEST_F(CliTest, SweepFoldersSortInTheOrderOfTheRuns) {
 TEST_F(CliTest, FormatPrintsTheResponseRows) {
     const Outcome csv = sim("run --format csv");
     ASSERT_EQ(csv.status, 0);
-    EXPECT_EQ(csv.out.rfind("f,SPL,Zel,x1,SPLmax,Pmax,Zreal,Zimag,x2,Pmax2,Phi_a\n10,", 0), 0u);
+    EXPECT_EQ(
+        csv.out.rfind(
+            "f,SPL,Zel,x1,SPLmax,Pmax,Zreal,Zimag,x2,Pmax2,Phi_a,ZelPhase,GroupDelay\n10,", 0),
+        0u);
     EXPECT_NE(csv.out.find(",,,"), std::string::npos); // driver 2 absent: two empty fields
     const Outcome tsv = sim("run --format tsv --set RGTreiber2=1");
     ASSERT_EQ(tsv.status, 0);
@@ -421,7 +425,67 @@ TEST_F(CliTest, FormatPrintsTheResponseRows) {
     EXPECT_EQ(json.out.rfind("{\"FmaxEff\": ", 0), 0u);
     EXPECT_NE(json.out.find("\"f\": 10, \"SPL\": "), std::string::npos);
     EXPECT_EQ(json.out.find("\"x2\""), std::string::npos);
+    EXPECT_NE(json.out.find(", \"ZelPhase\": "), std::string::npos);
+    EXPECT_NE(json.out.find(", \"GroupDelay\": "), std::string::npos);
     EXPECT_EQ(sim("run --format xml").status, 2);
+}
+
+// The data lines of an exported FRD or ZMA file: frequency, value, phase.
+std::vector<std::array<double, 3>> measuredPoints(const std::string& bytes) {
+    std::vector<std::array<double, 3>> points;
+    std::istringstream lines(bytes);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::array<double, 3> p{};
+        if (line[0] != '*' && std::sscanf(line.c_str(), "%lf\t%lf\t%lf", &p[0], &p[1], &p[2]) == 3)
+            points.push_back(p);
+    }
+    return points;
+}
+
+TEST_F(CliTest, FrdWritesTheRunsResponseAndImpedanceBesideTheTables) {
+    const fs::path p = project("horn.vmx", {});
+    const fs::path out = m_dir / "out";
+    const Outcome o = sim("run " + p.string() + " --out " + out.string() + " --frd --format tsv");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string frd = readFile(out / "spl.frd");
+    const std::string zma = readFile(out / "impedance.zma");
+    EXPECT_EQ(frd.rfind("* Velmora simulated response\n* Project: horn.vmx\n* Model: classic\n", 0),
+              0u);
+    EXPECT_EQ(zma.rfind("* Velmora simulated electrical impedance\n* Project: horn.vmx\n", 0), 0u);
+
+    // Every row of the run, as --format prints it (f, SPL, Zel first).
+    std::vector<std::array<double, 3>> rows;
+    std::istringstream lines(o.out);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::array<double, 3> r{};
+        if (std::sscanf(line.c_str(), "%lf\t%lf\t%lf", &r[0], &r[1], &r[2]) == 3)
+            rows.push_back(r);
+    }
+    const auto spl = measuredPoints(frd);
+    const auto z = measuredPoints(zma);
+    ASSERT_EQ(spl.size(), rows.size());
+    ASSERT_EQ(z.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NEAR(spl[i][0], rows[i][0], 0.0005); // three decimals in the file
+        EXPECT_NEAR(spl[i][1], rows[i][1], 0.0005);
+        EXPECT_NEAR(z[i][1], rows[i][2], 0.0005);
+    }
+    // The impedance of the driver is inductive below its first peak and capacitive above it.
+    size_t peak = 1;
+    while (peak + 1 < z.size() && z[peak + 1][1] > z[peak][1])
+        ++peak;
+    ASSERT_LT(peak + 1, z.size());
+    EXPECT_GT(z[peak - 1][2], 0);
+    EXPECT_LT(z[peak + 1][2], 0);
+
+    EXPECT_EQ(sim("run --frd --format tsv").status, 2); // no folder to write into
+    const Outcome sweep = sim("run " + p.string() + " --sweep Editl1=1:2:2 --frd --out " +
+                              (m_dir / "sweep").string());
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    EXPECT_TRUE(fs::exists(m_dir / "sweep" / "2_Editl1=2" / "impedance.zma"));
 }
 
 #ifdef VELMORA_WITH_PICTURES
@@ -468,8 +532,9 @@ bool insidePlotArea(QPoint p) {
     return p.x() > 48 && p.x() < 48 + 348 && p.y() > 10 && p.y() < 10 + 174;
 }
 
-const char* const PictureFiles[] = {"SPL.png",  "Zel.png",   "Ausl.png", "SPLmax.png",
-                                    "Pmax.png", "Znorm.png", "Phia.png"};
+const char* const PictureFiles[] = {"SPL.png",    "Zel.png",      "Ausl.png",
+                                    "SPLmax.png", "Pmax.png",     "Znorm.png",
+                                    "Phia.png",   "ZelPhase.png", "GroupDelay.png"};
 
 TEST_F(CliTest, PicturesShowTheRunWhereTheMappingPutsIt) {
     const fs::path pictures = m_dir / "pictures";
@@ -556,6 +621,77 @@ TEST_F(CliTest, PicturesRefuseBadRequestsAndWriteNothingForARefusedProject) {
     std::ofstream(m_dir / "file") << "x";
     EXPECT_EQ(sim("run --pictures " + (m_dir / "file" / "sub").string()).status, 2);
     EXPECT_NE(sim("--help").out.find("--pictures DIR"), std::string::npos);
+}
+
+// The pixels of a picture in a colour.
+int pixelsOf(const QImage& picture, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixelColor(x, y) == colour;
+    return n;
+}
+
+TEST_F(CliTest, OverlaysDrawMeasurementsIntoTheirWindowsOnly) {
+    const fs::path p = project("p.vmx", {});
+    const fs::path level = m_dir / "level.frd";
+    const fs::path impedance = m_dir / "woofer.ZMA";
+    std::ofstream(level) << "* flat at 90 dB, no phase\n20 90\n200 90\n2000 90\n";
+    std::ofstream(impedance) << "Hz Ohm deg\n20;6,5;10\n200;12;0\n2000;9;-10\n";
+    const fs::path plain = m_dir / "plain";
+    const fs::path overlaid = m_dir / "overlaid";
+    ASSERT_EQ(sim("run " + p.string() + " --pictures " + plain.string()).status, 0);
+    const Outcome o = sim("run " + p.string() + " --pictures " + overlaid.string() + " --overlay " +
+                          level.string() + " --overlay " + impedance.string());
+    ASSERT_EQ(o.status, 0) << o.err;
+    const QColor orange(255, 128, 0), magenta(200, 0, 200);
+    const auto picture = [](const fs::path& folder, const char* name) {
+        return QImage(QString::fromStdString((folder / name).string()));
+    };
+    EXPECT_GT(pixelsOf(picture(overlaid, "SPL.png"), orange), 100);
+    EXPECT_EQ(pixelsOf(picture(overlaid, "SPL.png"), magenta), 0);
+    EXPECT_GT(pixelsOf(picture(overlaid, "Zel.png"), magenta), 100);
+    EXPECT_EQ(pixelsOf(picture(overlaid, "Zel.png"), orange), 0);
+    EXPECT_GT(pixelsOf(picture(overlaid, "ZelPhase.png"), magenta), 100); // the file's phase
+    // A response without phase draws nothing into the phase window; the other windows stay.
+    for (const char* file :
+         {"Phia.png", "Ausl.png", "SPLmax.png", "Pmax.png", "Znorm.png", "GroupDelay.png"})
+        EXPECT_EQ(picture(overlaid, file), picture(plain, file)) << file;
+}
+
+TEST_F(CliTest, BadMeasurementsStopTheRunBeforeAnythingIsWritten) {
+    const fs::path p = project("p.vmx", {});
+    struct Case {
+        const char* file;
+        const char* bytes; // nullptr: the file is not there
+        const char* message;
+    };
+    const Case cases[] = {
+        {"m.frd", "10 90\n20 91\n20x 92\n", "m.frd, line 3: \"20x\" is not a number."},
+        {"m.frd", "10 90\n30 91\n20 92\n", "m.frd, line 3: the frequencies must rise"},
+        {"m.zma", "10 9\n20 -1\n30 9\n", "m.zma, line 2: an impedance magnitude cannot be"},
+        {"m.frd", "", "m.frd: the file is empty."},
+        {"m.txt", "10 90\n20 91\n30 92\n", "m.txt: not a measurement file"},
+        {"gone.frd", nullptr, "Cannot read "},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = m_dir / c.file;
+        if (c.bytes)
+            std::ofstream(file, std::ios::binary) << c.bytes;
+        const fs::path pictures = m_dir / "pictures";
+        const fs::path out = m_dir / "out";
+        const Outcome o = sim("run " + p.string() + " --out " + out.string() + " --pictures " +
+                              pictures.string() + " --overlay " + file.string());
+        EXPECT_EQ(o.status, 2) << c.file;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+        EXPECT_FALSE(fs::exists(out)) << c.file;
+        EXPECT_FALSE(fs::exists(pictures)) << c.file;
+        fs::remove(file);
+    }
+    std::ofstream(m_dir / "ok.frd") << "10 90\n20 91\n30 92\n";
+    EXPECT_EQ(
+        sim("run --out " + m_dir.string() + " --overlay " + (m_dir / "ok.frd").string()).status,
+        2); // nothing to draw into
 }
 #endif
 

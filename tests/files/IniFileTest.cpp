@@ -179,6 +179,24 @@ TEST(IniFileWrite, SectionWithoutEntriesAndFileWithoutFinalLineBreak) {
     EXPECT_EQ(fresh.content(), "[S]\r\nK=v\r\n");
 }
 
+TEST(IniFileWrite, RemovedKeysLoseTheirLinesAndReadAsDefault) {
+    IniFile ini = fromBytes("[S]\r\nA=1\r\n; note\r\nB=2\r\nC=3\r\n[T]\r\nD=4\r\n");
+    EXPECT_TRUE(ini.removeKey("s", "b"));
+    EXPECT_FALSE(ini.removeKey("S", "B")); // gone already
+    EXPECT_FALSE(ini.removeKey("S", "Z"));
+    EXPECT_FALSE(ini.removeKey("None", "A"));
+    EXPECT_EQ(ini.readString("S", "B", "default"), "default");
+    // A key added and removed again leaves no line, nor does a section made only for it.
+    ini.writeString("S", "E", "5");
+    EXPECT_TRUE(ini.removeKey("S", "E"));
+    ini.writeString("U", "F", "6");
+    EXPECT_TRUE(ini.removeKey("U", "F"));
+    EXPECT_EQ(ini.content(), "[S]\r\nA=1\r\n; note\r\nC=3\r\n[T]\r\nD=4\r\n");
+    // Written again, a removed key of the file is back in its place.
+    ini.writeString("S", "B", "7");
+    EXPECT_EQ(ini.content(), "[S]\r\nA=1\r\n; note\r\nB=7\r\nC=3\r\n[T]\r\nD=4\r\n");
+}
+
 TEST(IniFileWrite, WrittenValuesReadBackUnchanged) {
     const std::pair<const char*, const char*> cases[] = {
         // value written, value read

@@ -376,6 +376,62 @@ TEST_F(ProjectFileTest, ModelSectionIsAddedAtTheEndAndRewritten) {
     EXPECT_EQ(loadProject(path).CBModel, engine::PhysicsModel::Classic);
 }
 
+// The measurement list: paths relative to the project file (so that a project moved with its
+// measurements still finds them), the shown flags, Windows-1252 bytes.
+TEST_F(ProjectFileTest, MeasurementsRoundTripRelativeToTheProject) {
+    const std::filesystem::path root = folder.path();
+    std::filesystem::create_directories(root / "proj");
+    const std::string path = (root / "proj" / "horn.vmx").string();
+    FormState form;
+    form.measurements = {{"", (root / "meas" / "horn.frd").string(), true},
+                         {"", (root / "proj" / "Zü.zma").string(), false},
+                         {(root.parent_path() / "elsewhere" / "x.frd").string(), "", true}};
+    ASSERT_EQ(ProjectFile::SaveValues(path, form), "");
+    const std::string bytes = readBytes(path);
+    EXPECT_NE(bytes.find("\r\n[Velmora]\r\nModel=classic\r\nTemperature=20\r\n"
+                         "Measurement1=../meas/horn.frd\r\nMeasurement1Shown=1\r\n"
+                         "Measurement2=Z\xFC.zma\r\nMeasurement2Shown=0\r\n"
+                         "Measurement3=../../elsewhere/x.frd\r\nMeasurement3Shown=1\r\n"),
+              std::string::npos);
+
+    const FormState loaded = loadProject(path);
+    ASSERT_EQ(loaded.measurements.size(), 3u);
+    const model::MeasurementEntry expected[] = {
+        {"../meas/horn.frd", (root / "meas" / "horn.frd").string(), true},
+        {"Zü.zma", (root / "proj" / "Zü.zma").string(), false},
+        {"../../elsewhere/x.frd", (root.parent_path() / "elsewhere" / "x.frd").string(), true}};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(loaded.measurements[i], expected[i]) << i;
+    // Saved again, the file is the same.
+    ASSERT_EQ(ProjectFile::SaveValues(path, loaded), "");
+    EXPECT_EQ(readBytes(path), bytes);
+}
+
+// A shorter list leaves no key of the longer one behind, and an empty list gives the bytes of
+// a project that never had measurements; a missing "Shown" key reads as shown.
+TEST_F(ProjectFileTest, ShorterMeasurementListRemovesTheOldKeys) {
+    const std::string plain = folder.file("plain.vmx");
+    ASSERT_EQ(ProjectFile::SaveValues(plain, FormState()), "");
+    const std::string path = folder.file("p.vmx");
+    FormState form;
+    form.measurements = {{"a.frd", "", true}, {"b.zma", "", false}, {"c.frd", "", true}};
+    ASSERT_EQ(ProjectFile::SaveValues(path, form), "");
+    form.measurements.resize(1);
+    ASSERT_EQ(ProjectFile::SaveValues(path, form), "");
+    EXPECT_EQ(readBytes(path), readBytes(plain) + "Measurement1=a.frd\r\nMeasurement1Shown=1\r\n");
+    form.measurements.clear();
+    ASSERT_EQ(ProjectFile::SaveValues(path, form), "");
+    EXPECT_EQ(readBytes(path), readBytes(plain));
+
+    const std::string written = project("[Velmora]\r\nMeasurement1=a.frd\r\nMeasurement2=b.zma\r\n"
+                                        "Measurement2Shown=0\r\nMeasurement4=d.frd\r\n");
+    const FormState loaded = loadProject(written);
+    ASSERT_EQ(loaded.measurements.size(), 2u); // the list ends at the first gap
+    EXPECT_TRUE(loaded.measurements[0].shown);
+    EXPECT_FALSE(loaded.measurements[1].shown);
+    EXPECT_EQ(loaded.measurements[1].resolved, folder.file("b.zma"));
+}
+
 TEST_F(ProjectFileTest, DriverCounts) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         // file lines, EditStk, EditStk2

@@ -145,6 +145,41 @@ TEST_F(AxisRanges, RangesComeFromSlotsUpToTheCurrentOne) {
     EXPECT_DOUBLE_EQ(label(2).AxisMax[0], 120); // 10·trunc(10.1 + 2)
 }
 
+// Measured curves widen the automatic level and impedance ranges with their points on the
+// frequency axis, alone (no run yet) or beside a run; a manual range stays as entered.
+TEST_F(AxisRanges, MeasuredCurvesOnTheFrequencyAxisWidenTheirRows) {
+    const std::vector<plot::MeasuredCurve> measured = {
+        {0, {5, 100, 1000, 30000}, {200, 93, 85, 150}}, // 5 Hz and 30 kHz lie off the axis
+        {1, {20, 100, 1000}, {37, 8, 12}},
+    };
+    struct Case {
+        const char* what;
+        bool run;
+        double splLow, splHigh, zelHigh;
+    };
+    const Case cases[] = {{"measurements alone", false, 60, 110, 40},
+                          {"beside a run at 80 dB and 4 ohms", true, 60, 110, 40}};
+    for (const Case& c : cases) {
+        slotRows = plottest::ClearedSlots();
+        if (c.run) {
+            slotRows[0] = plottest::FlatRun(); // 80 dB
+            slotRows[0].Zel.fill(4);
+        }
+        const plot::AxisLabelling l = AchsenBeschriften(form, slotRows, 0, measured);
+        EXPECT_DOUBLE_EQ(l.AxisMin[0], c.splLow) << c.what;
+        EXPECT_DOUBLE_EQ(l.AxisMax[0], c.splHigh) << c.what;
+        EXPECT_DOUBLE_EQ(l.AxisMin[1], 0) << c.what;
+        EXPECT_NEAR(l.AxisMax[1], c.zelHigh, c.zelHigh * RoundingTolerance) << c.what;
+    }
+    // A run above the measurements keeps its range.
+    slotRows[0].SPL[3] = 104;
+    EXPECT_DOUBLE_EQ(AchsenBeschriften(form, slotRows, 0, measured).AxisMax[0], 120);
+    form.CheckListAuto[0] = false;
+    form.MinMaxGrid[0][0] = "40";
+    form.MinMaxGrid[1][0] = "90";
+    EXPECT_DOUBLE_EQ(AchsenBeschriften(form, slotRows, 0, measured).AxisMax[0], 90);
+}
+
 TEST_F(AxisRanges, ManualRowsAndTheirFallback) {
     slotRows[0] = plottest::FlatRun();
     struct Case {
@@ -218,6 +253,31 @@ TEST(ValueLabels, FormatsOfTheWindows) {
               (L{"-180", "-90", "0", "90", "180", ""}));
     EXPECT_EQ(plot::StartValueLabels(PlotKind::SPLmax), (L{"60", "70", "80", "90", "100", "110"}));
     EXPECT_EQ(plot::StartValueLabels(PlotKind::Phia), (L{"-180", "-90", "0", "90", "180", ""}));
+    EXPECT_EQ(plot::ValueLabelTexts(PlotKind::ZelPhase, 3, 4),
+              (L{"-180", "-90", "0", "90", "180", ""}));
+}
+
+TEST(GroupDelayRange, RoundLimitsOverTheFilledSlotsWithSpikesBelowZeroCut) {
+    struct Case {
+        std::vector<double> delays; // slot 0's points; slot 1 holds 40 ms beyond k = 0
+        std::pair<double, double> range;
+    };
+    const Case cases[] = {
+        {{2, 18.7, 3}, {0, 20}},
+        {{2, 18.7, -2.5}, {-5, 20}},
+        {{2, 4, -300}, {-4, 6}}, // a spike at a notch reaches only as far down as the top
+        {{0, 0, 0}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        plot::SlotRows rows = plottest::ClearedSlots();
+        for (size_t i = 0; i < c.delays.size(); ++i) {
+            rows[0].f[i] = 100.0 * (i + 1);
+            rows[0].GroupDelay[i] = c.delays[i];
+        }
+        rows[1].f[0] = 100;
+        rows[1].GroupDelay[0] = 40;
+        EXPECT_EQ(plot::GroupDelayRange(rows, 0), c.range) << c.delays[1];
+    }
 }
 
 } // namespace

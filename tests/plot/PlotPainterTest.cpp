@@ -107,15 +107,18 @@ TEST_F(RealRun, BlackCurveLiesWhereTheMappingPutsThePoints) {
         const int last = plot::LastDrawnPoint(rows, in.FmaxEff[0]);
         int checked = 0;
         for (int r = 0; r < last; r += 3) {
-            const double v = kind == PlotKind::SPL      ? rows.SPL[r]
-                             : kind == PlotKind::Zel    ? rows.Zel[r]
-                             : kind == PlotKind::Ausl   ? rows.x1[r]
-                             : kind == PlotKind::SPLmax ? rows.SPLmax[r]
-                             : kind == PlotKind::Pmax   ? rows.Pmax[r]
-                             : kind == PlotKind::Znorm  ? rows.Zreal[r]
-                                                        : rows.Phi_a[r];
-            const double fraction =
-                row < 0 ? plot::fyPhase(v) : plot::fy(v, in.AxisMin[row], in.AxisMax[row]);
+            const double v = kind == PlotKind::SPL        ? rows.SPL[r]
+                             : kind == PlotKind::Zel      ? rows.Zel[r]
+                             : kind == PlotKind::Ausl     ? rows.x1[r]
+                             : kind == PlotKind::SPLmax   ? rows.SPLmax[r]
+                             : kind == PlotKind::Pmax     ? rows.Pmax[r]
+                             : kind == PlotKind::Znorm    ? rows.Zreal[r]
+                             : kind == PlotKind::Phia     ? rows.Phi_a[r]
+                             : kind == PlotKind::ZelPhase ? rows.ZelPhase[r]
+                                                          : rows.GroupDelay[r];
+            const double fraction = plot::IsPhaseWindow(kind) ? plot::fyPhase(v)
+                                    : row < 0                 ? plot::fy(v, in.ownMin, in.ownMax)
+                                              : plot::fy(v, in.AxisMin[row], in.AxisMax[row]);
             const auto p =
                 plot::PlotPixel(plot::fx(rows.f[r], in.AxisMin[7], in.AxisMax[7]), fraction, W, H);
             ASSERT_TRUE(p.has_value());

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "FileDialogs.h"
 
@@ -12,13 +13,20 @@ public:
     struct Shown {
         bool save = false;
         Request request;
+        bool several = false;         // openFileNames
+        std::optional<Choice> choice; // saveFileNameWithChoice
     };
 
     QString openFileName(QWidget* parent, const Request& request) override;
     QString saveFileName(QWidget* parent, const Request& request) override;
+    QStringList openFileNames(QWidget* parent, const Request& request) override;
+    ChosenFile saveFileNameWithChoice(QWidget* parent, const Request& request,
+                                      const Choice& choice) override;
 
     QStringList titles() const;
 
     QList<Shown> shown;
-    QStringList answers; // taken in order; "" (cancel) when empty
+    QStringList answers;          // taken in order; "" (cancel) when empty
+    QList<QStringList> fileLists; // answers of openFileNames, in order; none when empty
+    QList<int> choices;           // items chosen with the paths; the current one when empty
 };

@@ -1,6 +1,5 @@
 // The dialog that fits a driver to its measured impedance: files by the dialogs, the fit
 // shown with its curves, Apply into the model, and the errors shown in the dialog.
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -33,8 +32,7 @@ QString writeZma(const QString& path, const measure::ImpedanceModel& model, unsi
 }
 
 ui::DriverFitDialog* openDialog(const StartedProgram& program) {
-    program.main().findChild<QAction*>(QStringLiteral("DriverFit1"))->trigger();
-    QCoreApplication::processEvents();
+    program.trigger("DriverFit1");
     return program.main().findChild<ui::DriverFitDialog*>(QStringLiteral("DriverFitForm"));
 }
 
@@ -92,7 +90,7 @@ void DriverFitDialogTest::fitOfTwoCurvesIsAppliedToDriverOneThroughTheModel() {
     QCoreApplication::processEvents();
     // The model holds the fitted values, the widgets show them, the check has run and the
     // project counts as changed.
-    const auto controls = measure::FittedControls(*dialog->result(), 1);
+    const auto controls = model::FittedControls(*dialog->result(), 1);
     QCOMPARE(controls.size(), size_t(8));
     for (const auto& [name, value] : controls) {
         const model::InputField* field = model::FieldTable::find(name);

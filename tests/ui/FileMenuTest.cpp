@@ -31,13 +31,6 @@ using Answer = ui::MessageBoxes::Answer;
 const QString SaveAsTitle = QStringLiteral("Datei speichern unter ...");
 const QString Question = QStringLiteral("Save current file?");
 
-void trigger(const StartedProgram& program, const char* action) {
-    QAction* a = program.main().findChild<QAction*>(QLatin1String(action));
-    QVERIFY2(a && a->isEnabled(), action);
-    a->trigger();
-    QCoreApplication::processEvents();
-}
-
 QString makeFolder(const StartedProgram& program, const QString& name) {
     const QString folder = program.home() + "/" + name;
     QDir().mkpath(folder);
@@ -124,7 +117,7 @@ private slots:
 void FileMenuTest::saveRightAfterStartUpShowsSaveAs() {
     StartedProgram program;
     const QString documents = QString::fromStdString(program.state().DocumentsFolder);
-    trigger(program, "DateiSpeichern");
+    program.trigger("DateiSpeichern");
     QCOMPARE(program.dialogs.shown.size(), 1);
     const AnsweringDialogs::Shown& shown = program.dialogs.shown[0];
     QVERIFY(shown.save);
@@ -144,7 +137,7 @@ void FileMenuTest::saveRightAfterStartUpShowsSaveAs() {
     const QString path = folder + "/horn.vmx";
     program.dialogs.answers = {path};
     changeSomething(program);
-    trigger(program, "DateiSpeichern");
+    program.trigger("DateiSpeichern");
     QVERIFY(bytesOf(path).contains("mechanische G"));
     QCOMPARE(program.main().windowTitle(), caption(path));
     QCOMPARE(aktuell(program), folder + "/");
@@ -152,7 +145,7 @@ void FileMenuTest::saveRightAfterStartUpShowsSaveAs() {
 
     // The project has a name now: Save writes it without a dialog.
     program.type("EditInfo", "Second state");
-    trigger(program, "DateiSpeichern");
+    program.trigger("DateiSpeichern");
     QCOMPARE(program.dialogs.shown.size(), 2);
     QVERIFY(bytesOf(path).contains("Second state"));
     QVERIFY(program.boxes.shown.isEmpty());
@@ -169,7 +162,7 @@ void FileMenuTest::saveOfAFileThatCannotBeSavedInPlaceShowsSaveAs() {
     StartedProgram program;
     const QString path = makeFolder(program, "p") + "/locked.vmx";
     program.dialogs.answers = {path};
-    trigger(program, "DateiSpeichernUnter");
+    program.trigger("DateiSpeichernUnter");
     QVERIFY(QFile::exists(path));
     if (how == "read-only") {
         // No write bit at all: the mark holds for every user (root may write the file, but
@@ -181,7 +174,7 @@ void FileMenuTest::saveOfAFileThatCannotBeSavedInPlaceShowsSaveAs() {
     }
     const QByteArray before = bytesOf(path);
     changeSomething(program);
-    trigger(program, "DateiSpeichern");
+    program.trigger("DateiSpeichern");
     QCOMPARE(program.dialogs.titles(), (QStringList{SaveAsTitle, SaveAsTitle}));
     QVERIFY(program.boxes.shown.isEmpty());
     QCOMPARE(bytesOf(path), before); // left alone: the dialog was cancelled
@@ -193,13 +186,13 @@ void FileMenuTest::newAfterAChangeAsksOnceAndKeepsTheInputs() {
     StartedProgram program;
     const QString path = writeProject(makeFolder(program, "p") + "/a.vmx");
     program.dialogs.answers = {path};
-    trigger(program, "DateiOeffnen");
+    program.trigger("DateiOeffnen");
     QVERIFY(program.boxes.shown.isEmpty()); // nothing changed since start-up
     QCOMPARE(program.main().windowTitle(), caption(path));
 
     changeSomething(program);
     program.boxes.answers = {Answer::No};
-    trigger(program, "DateiNeu");
+    program.trigger("DateiNeu");
     QCOMPARE(program.boxes.shown.size(), 1);
     QCOMPARE(program.boxes.shown[0].caption, QStringLiteral("Notice"));
     QCOMPARE(program.boxes.shown[0].text, Question);
@@ -212,7 +205,7 @@ void FileMenuTest::newAfterAChangeAsksOnceAndKeepsTheInputs() {
     QVERIFY(!bytesOf(path).contains("0.8"));
 
     // The next Save goes to save as: the project is new.vmx again.
-    trigger(program, "DateiSpeichern");
+    program.trigger("DateiSpeichern");
     QCOMPARE(program.dialogs.titles(), (QStringList{"Open project", SaveAsTitle}));
 }
 
@@ -246,13 +239,13 @@ void FileMenuTest::cancelledOrFailedSaveKeepsTheChanges() {
     program.dialogs.answers = {saveFails ? unwritable : QString(), other};
 
     if (operation == "open") {
-        trigger(program, "DateiOeffnen");
+        program.trigger("DateiOeffnen");
         QCOMPARE(program.dialogs.titles(), QStringList{SaveAsTitle}); // no open dialog
     } else if (operation == "close") {
         QVERIFY(!program.main().close());
         QVERIFY(program.main().isVisible());
     } else {
-        trigger(program, "DateiNeu");
+        program.trigger("DateiNeu");
         QCOMPARE(QString::fromStdString(program.state().ProjectFileName),
                  QString::fromStdString(program.state().DocumentsFolder) + "/new.vmx");
     }
@@ -274,7 +267,7 @@ void FileMenuTest::failedSaveNamesTheFileAndLeavesTheOldProject() {
     const QString folder = makeFolder(program, "p");
     const QString project = folder + "/kept.vmx";
     program.dialogs.answers = {project};
-    trigger(program, "DateiSpeichernUnter");
+    program.trigger("DateiSpeichernUnter");
     const QByteArray saved = bytesOf(project);
     QVERIFY(!saved.isEmpty());
 
@@ -284,7 +277,7 @@ void FileMenuTest::failedSaveNamesTheFileAndLeavesTheOldProject() {
     blocker.close();
     const QString unwritable = program.home() + "/blocker/sub/new.vmx";
     program.dialogs.answers = {unwritable};
-    trigger(program, "DateiSpeichernUnter");
+    program.trigger("DateiSpeichernUnter");
     QCOMPARE(program.boxes.shown.size(), 1);
     QVERIFY2(program.boxes.shown[0].text.contains(unwritable),
              qPrintable(program.boxes.shown[0].text));
@@ -307,7 +300,7 @@ void FileMenuTest::openEditSaveOpenGivesBackEveryInput() {
             f.FWGrid[2][2] = "10";
         });
     program.dialogs.answers = {path};
-    trigger(program, "DateiOeffnen");
+    program.trigger("DateiOeffnen");
     QCOMPARE(program.edit("Editl1")->text(), QStringLiteral("1.8"));
     QVERIFY(program.state().ProjectSaved);
 
@@ -327,7 +320,7 @@ void FileMenuTest::openEditSaveOpenGivesBackEveryInput() {
     program.control<QCheckBox>("CBohneFW")->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     QVERIFY(program.boxes.shown.isEmpty());
-    trigger(program, "DateiSpeichern");
+    program.trigger("DateiSpeichern");
     QCOMPARE(program.dialogs.shown.size(), 1); // saved in place
     QVERIFY(program.state().ProjectSaved);
     const QStringList saved = controls(program.state().form);
@@ -339,7 +332,7 @@ void FileMenuTest::openEditSaveOpenGivesBackEveryInput() {
     changeSomething(program, "Editfs", "33");
     program.boxes.answers = {Answer::No};
     program.dialogs.answers = {path};
-    trigger(program, "DateiOeffnen");
+    program.trigger("DateiOeffnen");
     QCOMPARE(controls(program.state().form), saved);
     QVERIFY(!program.main().formEdited()); // the widgets show it too
     QCOMPARE(program.edit("Editfs")->text(), QStringLiteral("50"));
@@ -359,7 +352,7 @@ void FileMenuTest::openOfAProjectFromTheCommandLineTool() {
     changeSomething(program);
     program.boxes.answers = {Answer::No};
     program.dialogs.answers = {path};
-    trigger(program, "DateiOeffnen");
+    program.trigger("DateiOeffnen");
     QCOMPARE(program.boxes.texts(), QStringList{Question}); // the check found nothing
     QVERIFY(program.state().InputsValid);
     QVERIFY(program.state().ProjectSaved);
@@ -398,7 +391,7 @@ void FileMenuTest::openPlacesSizesAndStatesTheWindows() {
     const QSize splSize = w.spl->size();
 
     program.dialogs.answers = {path};
-    trigger(program, "DateiOeffnen");
+    program.trigger("DateiOeffnen");
     QCoreApplication::processEvents();
 
     QVERIFY(w.zel->isMinimized());
@@ -412,7 +405,7 @@ void FileMenuTest::openPlacesSizesAndStatesTheWindows() {
 
     // Saved again, the same places come back.
     program.dialogs.answers = {program.home() + "/again.vmx"};
-    trigger(program, "DateiSpeichernUnter");
+    program.trigger("DateiSpeichernUnter");
     files::IniFile ini;
     ini.load((program.home() + "/again.vmx").toStdString());
     QCOMPARE(ini.readInteger("Plotoptionen", "ZelLeft", -1), 30);
@@ -433,7 +426,7 @@ void FileMenuTest::dialogFoldersFollowTheRememberedFolder() {
         f.EditLSInfo = "Tweeter";
     });
     program.dialogs.answers = {project, driver, project, driver};
-    trigger(program, "DateiOeffnen");
+    program.trigger("DateiOeffnen");
     QCOMPARE(aktuell(program), projects + "/");
 
     // The button on the driver page triggers the menu entry.
@@ -448,12 +441,12 @@ void FileMenuTest::dialogFoldersFollowTheRememberedFolder() {
     QVERIFY(!program.state().ProjectSaved);
 
     program.boxes.answers = {Answer::No};
-    trigger(program, "DateiOeffnen");
-    trigger(program, "Treiber2Oeffnen");
+    program.trigger("DateiOeffnen");
+    program.trigger("Treiber2Oeffnen");
     QCOMPARE(aktuell(program), drivers + "/");
     program.dialogs.answers = {};
     program.boxes.answers = {Answer::No};
-    trigger(program, "DateiOeffnen");
+    program.trigger("DateiOeffnen");
 
     QStringList folders;
     for (const AnsweringDialogs::Shown& shown : program.dialogs.shown)
@@ -520,7 +513,7 @@ void FileMenuTest::driver2TakesSectionLautsprecherOfAnyProject() {
     QVERIFY(program.boxes.shown.isEmpty());
 
     program.dialogs.answers = {full};
-    trigger(program, "Treiber2Oeffnen");
+    program.trigger("Treiber2Oeffnen");
     QCOMPARE(program.edit("EditRdc2")->text(), QStringLiteral("5"));
     QCOMPARE(program.edit("Editfs2")->text(), QStringLiteral("40"));
     QCOMPARE(program.edit("EditZ1k2")->text(), QStringLiteral("8")); // as the file wrote it
@@ -528,15 +521,15 @@ void FileMenuTest::driver2TakesSectionLautsprecherOfAnyProject() {
 
     // Cancelled: nothing changes.
     const QStringList before = controls(program.state().form);
-    trigger(program, "Treiber2Oeffnen");
+    program.trigger("Treiber2Oeffnen");
     QCOMPARE(controls(program.state().form), before);
 }
 
 void FileMenuTest::viewersAndF1HandTheirFileToTheDesktop() {
     StartedProgram program;
     QVERIFY(program.active());
-    trigger(program, "Konturlisten1");
-    trigger(program, "Frequenzgnge1");
+    program.trigger("Konturlisten1");
+    program.trigger("Frequenzgnge1");
     QTest::keyClick(&program.main(), Qt::Key_F1);
     QCOMPARE(program.viewer.opened,
              (QStringList{program.dataFolder() + "/contour.txt", program.dataFolder() + "/data.txt",
@@ -549,8 +542,8 @@ void FileMenuTest::aFileTheDesktopCannotOpenIsNamedInAMessage() {
     StartedProgram program;
     QVERIFY(program.active());
     program.viewer.handles = false;
-    trigger(program, "Konturlisten1");
-    trigger(program, "Frequenzgnge1");
+    program.trigger("Konturlisten1");
+    program.trigger("Frequenzgnge1");
     QTest::keyClick(&program.main(), Qt::Key_F1);
     const QStringList texts = program.boxes.texts();
     QCOMPARE(texts.size(), 3);

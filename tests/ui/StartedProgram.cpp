@@ -1,6 +1,7 @@
 // The whole window set started in a fresh home folder, with helpers that act like a user.
 #include "StartedProgram.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTabWidget>
@@ -43,6 +44,13 @@ void StartedProgram::leave() const {
 void StartedProgram::pressF9() const {
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : &main(), Qt::Key_F9);
+    QCoreApplication::processEvents();
+}
+
+void StartedProgram::trigger(const char* action) const {
+    QAction* a = main().findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(a && a->isEnabled(), action);
+    a->trigger();
     QCoreApplication::processEvents();
 }
 

@@ -39,6 +39,8 @@ public:
     void leave() const;
     // F9 with the focus wherever it is.
     void pressF9() const;
+    // The main window's menu entry of object name `action`, which must be enabled.
+    void trigger(const char* action) const;
 
     AnsweringBoxes boxes;
     AnsweringDialogs dialogs;

@@ -7,7 +7,7 @@
 
 #include "DriverFit.h"
 
-namespace measure {
+namespace model {
 
 // A fitted number as text: four significant digits, "." as the point, whatever the locale.
 std::string FormatFitted(double value);
@@ -15,7 +15,7 @@ std::string FormatFitted(double value);
 // Driver `driver`'s (1 or 2) controls with the fitted values, in the order of the data sheet:
 // Rdc, fs, Qes, Qms, Vas (when found), Sd (when given), Z1k, Z10k ("EditRdc" or "EditRdc2"
 // and so on, as the field table names them).
-std::vector<std::pair<std::string, std::string>> FittedControls(const DriverFitResult& result,
-                                                                int driver);
+std::vector<std::pair<std::string, std::string>>
+FittedControls(const measure::DriverFitResult& result, int driver);
 
-} // namespace measure
+} // namespace model

@@ -7,7 +7,7 @@
 #include "FieldTable.h"
 #include "NumberFormat.h"
 
-namespace measure {
+namespace model {
 
 std::string FormatFitted(double value) {
     const double magnitude = std::abs(value);
@@ -18,9 +18,8 @@ std::string FormatFitted(double value) {
     return engine::FormatPicture(value, "0." + std::string(static_cast<size_t>(decimals), '#'));
 }
 
-std::vector<std::pair<std::string, std::string>> FittedControls(const DriverFitResult& result,
-                                                                int driver) {
-    using model::DriverValue;
+std::vector<std::pair<std::string, std::string>>
+FittedControls(const measure::DriverFitResult& result, int driver) {
     std::vector<std::pair<DriverValue, double>> values = {{DriverValue::Rdc, result.Re},
                                                           {DriverValue::fs, result.fs},
                                                           {DriverValue::Qes, result.Qes},
@@ -33,11 +32,11 @@ std::vector<std::pair<std::string, std::string>> FittedControls(const DriverFitR
     values.emplace_back(DriverValue::Z10k, result.Z10k);
     std::vector<std::pair<std::string, std::string>> controls;
     for (const auto& [value, number] : values)
-        controls.emplace_back(model::FieldTable::driverField(driver, value)->name,
+        controls.emplace_back(FieldTable::driverField(driver, value)->name,
                               // The cone area stays as it was given.
                               value == DriverValue::Sd ? engine::FormatGeneral(number)
                                                        : FormatFitted(number));
     return controls;
 }
 
-} // namespace measure
+} // namespace model
