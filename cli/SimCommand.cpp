@@ -27,6 +27,7 @@
 #include "HeadlessExport.h"
 #endif
 
+#include "FitDriverCommand.h"
 #include "FormFields.h"
 #include "FormState.h"
 #include "InputCheck.h"
@@ -106,13 +107,26 @@ const char* const UsageText =
     "      the check before saw.\n"
     "  velmora-sim new FILE.vmx\n"
     "      Saves the start-up state of the form as a project.\n"
+    "  velmora-sim fit-driver FREEAIR.zma [--added-mass GRAMS WITH_MASS.zma | --box LITRES\n"
+    "                         IN_BOX.zma] [--sd CM2] [--into PROJECT.vmx] [--driver 1|2]\n"
+    "      Fits a driver's Thiele/Small parameters to its impedance measured in free air and\n"
+    "      prints them as the controls of driver 1 (of driver 2 with --driver 2): EditRdc,\n"
+    "      Editfs, EditQes, EditQms, EditVas (when known), EditSd (when given), EditZ1k and\n"
+    "      EditZ10k, lines that run --set takes; then Qts= and RmsError= (the rms misfit of\n"
+    "      |Z| in %). Vas needs a second curve: the resonance with a mass added to the cone\n"
+    "      (and the cone area, --sd CM2), or in a closed box of the volume given.\n"
+    "      --into PROJECT.vmx      also write the values into the project's driver 1 or 2\n"
+    "                              (everything else in the file stays)\n"
     "  velmora-sim --help\n"
     "Exit status: 0 success; 2 bad arguments or a path that cannot be read or written (the\n"
     "path and the reason are printed);\n"
     "3 the input check refused the project (its messages are printed on stderr);\n"
     "4 the run refused its inputs (a value that would divide by zero) or failed (a simulation\n"
     "range that starts above the upper limit of the horn gives too few frequency points);\n"
-    "nothing is written then.\n";
+    "nothing is written then. For fit-driver: 2 also a measurement file that cannot be read\n"
+    "(the file and line are named); 4 the fit was refused (a curve without a resonance peak\n"
+    "inside its range, a fit that does not converge, a second resonance that did not move\n"
+    "down with the mass or up in the box); nothing is written then.\n";
 
 namespace {
 
@@ -765,6 +779,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return checkCommand(rest, out, err);
     if (command == "new")
         return newCommand(rest, err);
+    if (command == "fit-driver")
+        return RunFitDriver(rest, out, err);
     err << "velmora-sim: unknown command '" << command << "'\n" << UsageText;
     return ExitBadArguments;
 }

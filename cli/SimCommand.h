@@ -1,4 +1,4 @@
-// The commands of velmora-sim: run, check and new, each returning the program's exit status.
+// The commands of velmora-sim: run, check, new and fit-driver, each giving the exit status.
 #pragma once
 
 #include <iosfwd>
@@ -12,7 +12,8 @@ enum ExitStatus {
     ExitSuccess = 0,
     ExitBadArguments = 2,  // bad arguments or a path that cannot be read or written
     ExitInvalidInputs = 3, // the input check cleared InputsValid
-    ExitRefused = 4,       // the run refused its inputs or failed (too few frequency points)
+    ExitRefused = 4,       // the run refused its inputs or failed (too few frequency points); a fit
+                           // of fit-driver was refused
 };
 
 extern const char* const UsageText;

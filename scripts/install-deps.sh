@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev
     qt6-base-dev qt6-svg-dev fonts-dejavu-core libjpeg62-turbo-dev
     xvfb xauth
     clang libclang-rt-14-dev clang-format

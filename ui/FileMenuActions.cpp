@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "DesktopViewer.h"
+#include "DriverFitDialog.h"
 #include "FileAttributes.h"
 #include "FileDialogs.h"
 #include "FormBinding.h"
@@ -50,6 +51,7 @@ void FileMenuActions::connectMenu() {
     on("DateiOeffnen", [this] { openProject(); });
     on("Treiber1Oeffnen", [this] { openDriver1(); });
     on("Treiber2Oeffnen", [this] { openDriver2(); });
+    on("DriverFit1", [this] { fitDriver(); });
     on("DateiSpeichern", [this] { save(); });
     on("DateiSpeichernUnter", [this] { saveAs(); });
     on("Konturlisten1", [this] { showContourList(); });
@@ -170,6 +172,15 @@ void FileMenuActions::openDriver(int number) {
     if (number == 2)
         rememberFolder(chosen);
     m_main.CheckVariables();
+}
+
+void FileMenuActions::fitDriver() {
+    if (!m_fitDialog)
+        m_fitDialog = new DriverFitDialog(m_main, m_dialogs);
+    m_fitDialog->prefillSd();
+    m_fitDialog->show();
+    m_fitDialog->raise();
+    m_fitDialog->activateWindow();
 }
 
 // ---------------------------------------------------------------------------------------

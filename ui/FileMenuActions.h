@@ -2,18 +2,20 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace ui {
 
 class DesktopViewer;
+class DriverFitDialog;
 class FileDialogs;
 class MainWindow;
 class MessageBoxes;
 
 // The handlers of the menu entries DateiNeu, DateiOeffnen, Treiber1Oeffnen, Treiber2Oeffnen,
-// DateiSpeichern, DateiSpeichernUnter, Konturlisten1, Frequenzgnge1 and Handbuch. They work
-// on the main window's model; the dialog folder is "Aktuell" of section "Verzeichnis" in the
+// DriverFit1, DateiSpeichern, DateiSpeichernUnter, Konturlisten1, Frequenzgnge1 and Handbuch. They
+// work on the main window's model; the dialog folder is "Aktuell" of section "Verzeichnis" in the
 // settings file (open and save as write it, open driver2 too).
 class FileMenuActions : public QObject {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     // Section "Lautsprecher" of a chosen project into driver 1's or driver 2's inputs.
     void openDriver1();
     void openDriver2();
+    // Shows the dialog that fits a driver to its measured impedance (one dialog, kept between
+    // uses; the cone area is taken from the driver again each time).
+    void fitDriver();
     // Writes the project to ProjectFileName, or asks for a name (save as) while that is
     // new.vmx, read-only or missing. True when the project was written.
     bool save();
@@ -70,6 +75,7 @@ private:
     MessageBoxes& m_boxes;
     FileDialogs& m_dialogs;
     DesktopViewer& m_viewer;
+    QPointer<DriverFitDialog> m_fitDialog;
 };
 
 } // namespace ui

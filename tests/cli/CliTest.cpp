@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "SyntheticImpedance.h"
+
 #ifdef VELMORA_WITH_PICTURES
 #include <QColor>
 #include <QImage>
@@ -83,8 +85,8 @@ protected:
 TEST_F(CliTest, HelpDocumentsCommandsAndExitStatuses) {
     const Outcome o = sim("--help");
     EXPECT_EQ(o.status, 0);
-    for (const char* text :
-         {"run", "check", "new", "Exit status", "3 the input check", "4 the run"})
+    for (const char* text : {"run", "check", "new", "fit-driver", "Exit status",
+                             "3 the input check", "4 the run", "4 the fit was refused"})
         EXPECT_NE(o.out.find(text), std::string::npos) << text;
 }
 
@@ -708,5 +710,127 @@ TEST_F(CliTest, BadMeasurementsStopTheRunBeforeAnythingIsWritten) {
         2); // nothing to draw into
 }
 #endif
+
+// ---------------------------------------------------------------------------------------
+// fit-driver
+
+class FitDriverCliTest : public CliTest {
+protected:
+    // A ZMA file of `model` in the test's folder, with noise of its own.
+    std::string zma(const std::string& name, const measure::ImpedanceModel& model,
+                    unsigned seed = 1) {
+        measuretest::CurveOptions options;
+        options.seed = seed;
+        const fs::path path = m_dir / name;
+        std::ofstream(path) << measuretest::ZmaText(measuretest::SampledCurve(model, options));
+        return path.string();
+    }
+
+    // The value of the line "name=..." of `text`, or "<none>".
+    static std::string valueOf(const std::string& text, const std::string& name) {
+        const std::vector<std::string> lines = linesStartingWith(text, name + "=");
+        return lines.empty() ? "<none>" : lines.front().substr(name.size() + 1);
+    }
+
+    const measuretest::SyntheticDriver& m_driver = measuretest::Woofer8;
+};
+
+// The printed lines name driver 1's or driver 2's controls in the order of the data sheet,
+// and run --set takes every line of a control.
+TEST_F(FitDriverCliTest, PrintsControlLinesThatRunSetTakes) {
+    const std::string free = zma("free.zma", m_driver.freeAir(), 1);
+    const std::string mass = zma("mass.zma", m_driver.withMass(20), 2);
+    for (const std::string suffix : {"", "2"}) {
+        SCOPED_TRACE("driver " + std::string(suffix.empty() ? "1" : "2"));
+        const Outcome o = sim("fit-driver " + free + " --added-mass 20 " + mass + " --sd 220" +
+                              (suffix.empty() ? "" : " --driver 2"));
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        std::vector<std::string> names;
+        std::string sets;
+        for (const std::string& line : linesStartingWith(o.out, "")) {
+            names.push_back(line.substr(0, line.find('=')));
+            if (line.rfind("Edit", 0) == 0)
+                sets += " --set " + line;
+        }
+        const std::vector<std::string> expected = {
+            "EditRdc" + suffix, "Editfs" + suffix,   "EditQes" + suffix,
+            "EditQms" + suffix, "EditVas" + suffix,  "EditSd" + suffix,
+            "EditZ1k" + suffix, "EditZ10k" + suffix, "Qts",
+            "RmsError"};
+        EXPECT_EQ(names, expected);
+        EXPECT_NEAR(std::stod(valueOf(o.out, "Editfs" + suffix)), m_driver.fs, 0.005 * m_driver.fs);
+        EXPECT_NEAR(std::stod(valueOf(o.out, "EditVas" + suffix)), m_driver.Vas,
+                    0.05 * m_driver.Vas);
+        EXPECT_EQ(valueOf(o.out, "EditSd" + suffix), "220");
+        const Outcome run = sim("run" + sets + " --set RGTreiber2=2 --format tsv");
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+}
+
+// --into sets the controls after loading the project, as run --set does, and the save keeps
+// driver 1, the other inputs and a section the program does not know.
+TEST_F(FitDriverCliTest, IntoWritesTheDriverOfTheProjectAndKeepsTheRest) {
+    const fs::path p = project("p.vmx", {{"Hornl\xE4nge=1.2", "Hornl\xE4nge=0.8"}});
+    std::ofstream(p, std::ios::app) << "[Elsewhere]\r\nKept=yes\r\n";
+    const Outcome o =
+        sim("fit-driver " + zma("free.zma", m_driver.freeAir(), 1) + " --box 17.5 " +
+            zma("box.zma", m_driver.inBox(17.5), 3) + " --into " + p.string() + " --driver 2");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const Outcome check = sim("check " + p.string());
+    ASSERT_EQ(check.status, 0);
+    for (const char* name :
+         {"EditRdc2", "Editfs2", "EditQes2", "EditQms2", "EditVas2", "EditZ1k2", "EditZ10k2"})
+        EXPECT_EQ(valueOf(check.out, name), valueOf(o.out, name)) << name;
+    EXPECT_EQ(valueOf(check.out, "EditRdc"), "8");
+    EXPECT_EQ(valueOf(check.out, "Editl1"), "0.8");
+    EXPECT_NE(readFile(p).find("[Elsewhere]\r\nKept=yes\r\n"), std::string::npos);
+}
+
+TEST_F(FitDriverCliTest, BadFilesAndArgumentsGiveStatus2AndRefusedFitsStatus4) {
+    const std::string free = zma("free.zma", m_driver.freeAir(), 1);
+    const std::string again = zma("again.zma", m_driver.freeAir(), 4);
+    std::ofstream(m_dir / "bad.zma") << "10 8 0\n20 9 1\n30 x 2\n";
+    std::ofstream(m_dir / "spl.frd") << "10 80 0\n20 90 1\n30 91 2\n";
+    measuretest::CurveOptions above;
+    above.fLow = 300; // far above the resonance
+    std::ofstream(m_dir / "above.zma")
+        << measuretest::ZmaText(measuretest::SampledCurve(m_driver.freeAir(), above));
+    const std::string dir = m_dir.string() + "/";
+    const struct {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"", 2, "needs the free-air impedance"},
+        {dir + "bad.zma", 2, "bad.zma, line 3: \"x\" is not a number."},
+        {dir + "missing.zma", 2, "Cannot read " + dir + "missing.zma"},
+        {dir + "spl.frd", 2, "spl.frd: not an impedance curve"},
+        {free + " --added-mass 20", 2, "--added-mass needs GRAMS above 0 and a ZMA file"},
+        {free + " --box -3 " + again, 2, "--box needs LITRES above 0"},
+        {free + " --added-mass 20 " + again + " --box 10 " + again, 2, "one second measurement"},
+        {free + " --sd 2,5", 2, "--sd needs"},
+        {free + " --driver 3", 2, "--driver is 1 or 2"},
+        {free + " --into " + dir + "none.vmx", 2, "cannot read project"},
+        {free + " --added-mass 20 " + dir + "bad.zma", 2, "bad.zma, line 3"},
+        {dir + "above.zma", 4, "above.zma: no resonance peak inside the measured range"},
+        {free + " --added-mass 20 " + again + " --sd 220", 4,
+         "again.zma: the resonance did not move down with the added mass"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = sim("fit-driver " + c.args);
+        EXPECT_EQ(o.status, c.status) << c.args;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.args << "\n" << o.err;
+        EXPECT_EQ(o.out, "") << c.args;
+    }
+    // Without Sd, everything but Vas is printed, and a note says what Vas needs.
+    const Outcome noSd =
+        sim("fit-driver " + free + " --added-mass 20 " + zma("mass.zma", m_driver.withMass(20)));
+    EXPECT_EQ(noSd.status, 0);
+    EXPECT_EQ(valueOf(noSd.out, "EditVas"), "<none>");
+    EXPECT_NE(valueOf(noSd.out, "Editfs"), "<none>");
+    EXPECT_NE(noSd.err.find("Vas needs the cone area: add --sd CM2 (Mms = "), std::string::npos)
+        << noSd.err;
+}
 
 } // namespace

@@ -14,6 +14,7 @@ QObject* makeLivePreviewTest();
 QObject* makeSketchWindowTest();
 QObject* makeHtmlExportTest();
 QObject* makeMeasurementsTest();
+QObject* makeDriverFitDialogTest();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -23,9 +24,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Appearance::apply(application);
     int failed = 0;
-    for (auto make : {makeStartupTest, makeMainWindowTest, makePlotWindowsTest,
-                      makeCrossoverPageTest, makeLivePreviewTest, makeFileMenuTest,
-                      makeSketchWindowTest, makeHtmlExportTest, makeMeasurementsTest}) {
+    for (auto make :
+         {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makeCrossoverPageTest,
+          makeLivePreviewTest, makeFileMenuTest, makeSketchWindowTest, makeHtmlExportTest,
+          makeMeasurementsTest, makeDriverFitDialogTest}) {
         std::unique_ptr<QObject> test(make());
         failed += QTest::qExec(test.get(), argc, argv);
     }
