@@ -45,10 +45,11 @@ std::optional<double> positiveNumber(const QLineEdit* box) {
     return v;
 }
 
-// The measured curve solid and the model over the same frequencies dashed.
+// The measured curve solid in its colour and the model over the same frequencies dashed in
+// red on top, so that a close fit still shows both.
 void addCurves(std::vector<ImpedancePlot::Curve>& curves, const measure::Measurement& measured,
                const measure::ImpedanceModel& model, const QColor& colour) {
-    ImpedancePlot::Curve fitted{measured.f, {}, colour, true};
+    ImpedancePlot::Curve fitted{measured.f, {}, ImpedancePlot::FittedColour, true};
     for (double f : measured.f)
         fitted.z.push_back(std::abs(model.impedance(f)));
     curves.push_back({measured.f, measured.value, colour, false});

@@ -102,7 +102,8 @@ void ImpedancePlot::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(at, yLine - 7, textWidth + 1, 14), Qt::AlignLeft | Qt::AlignVCenter,
                          names[k]);
         at -= 27;
-        painter.setPen(QPen(Qt::black, k ? 1.6 : 1.0, k ? Qt::DashLine : Qt::SolidLine));
+        painter.setPen(QPen(k ? FittedColour : QColor(Qt::black), k ? 1.6 : 1.0,
+                            k ? Qt::DashLine : Qt::SolidLine));
         painter.drawLine(QPointF(at, yLine), QPointF(at + 24, yLine));
         at -= 10;
     }

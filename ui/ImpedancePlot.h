@@ -18,6 +18,9 @@ public:
         bool dashed = false; // a fitted curve
     };
 
+    // The colour of the fitted curves and of their legend sample.
+    static inline const QColor FittedColour{220, 40, 40};
+
     explicit ImpedancePlot(QWidget* parent = nullptr);
 
     // Shows `curves` on axes that hold them all; none empties the plot.
