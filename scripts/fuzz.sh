@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang (libFuzzer, AddressSanitizer, UBSan) and runs
 # each of them in turn for a bounded time:
-#   scripts/fuzz.sh [SECONDS] [TARGET...]      default 60 s each, all four targets
+#   scripts/fuzz.sh [SECONDS] [TARGET...]      default 60 s each, all five targets
 #   scripts/fuzz.sh 5                          the short run CI uses
-# Targets: project_load, grid_number, number_format, pipeline. New corpus entries go to
+# Targets: project_load, grid_number, number_format, pipeline, measurement_file. New corpus entries go to
 # $FUZZ_BUILD_DIR/corpus/<target>/ (the seeds in fuzz/corpus/<target>/ stay as they are).
 # A crash, a hang (one input over 10 s) or a broken invariant leaves the input in
 # $FUZZ_BUILD_DIR/artifacts/<target>/, prints the end of the target's log and makes the script
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [[ $# -gt 0 ]] && shift
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(project_load grid_number number_format pipeline)
+[[ ${#targets[@]} -eq 0 ]] && targets=(project_load grid_number number_format pipeline measurement_file)
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" >/dev/null
@@ -27,6 +27,7 @@ for target in "${targets[@]}"; do
     project_load | pipeline) options+=(-max_len=8192 -dict=fuzz/project.dict) ;;
     grid_number) options+=(-max_len=256) ;;
     number_format) options+=(-max_len=64) ;;
+    measurement_file) options+=(-max_len=4096) ;;
     *) echo "fuzz.sh: unknown target $target" >&2; exit 2 ;;
     esac
     corpus=$build/corpus/$target

@@ -1,5 +1,6 @@
 // A plot window written as PNG, SVG and a CSV table of its visible curves.
 #include "PlotExport.h"
+#include "PlotTestRows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,8 @@ namespace {
 plot::PlotInput window() {
     plot::PlotInput in;
     in.kind = plot::PlotKind::SPL;
-    for (int slot : {0, 1}) {
-        engine::ResultRows& rows = in.rows[static_cast<size_t>(slot)];
-        for (int i = 0; i < 169; ++i) {
-            rows.f[i] = 10 * std::pow(2000.0, i / 168.0);
-            rows.SPL[i] = 90 + slot;
-        }
-        in.filled[static_cast<size_t>(slot)] = true;
-        in.FmaxEff[static_cast<size_t>(slot)] = 20000;
-    }
+    plottest::PutLevelRun(in, 0, 90, 20000);
+    plottest::PutLevelRun(in, 1, 91, 20000);
     in.hidden[1] = true;
     in.slotName[0] = "horn, big.vmx";
     in.overlays.push_back({{100, 1000}, {80, 100}, "meas.frd", Qt::red});

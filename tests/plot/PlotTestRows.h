@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AxisScaling.h"
+#include "PlotInput.h"
 #include "ResultRows.h"
 
 namespace plottest {
@@ -47,6 +48,18 @@ inline engine::ResultRows FlatRun(int points = 169, double step = std::pow(2000.
         r.Phi_a[i] = 45;
     }
     return r;
+}
+
+// Fills `slot` of a window with a run on the 169-point grid (10 Hz … 20 kHz) at a constant
+// level, drawn up to FmaxEff.
+inline void PutLevelRun(plot::PlotInput& in, int slot, double level, double FmaxEff) {
+    engine::ResultRows& rows = in.rows[static_cast<size_t>(slot)];
+    for (int i = 0; i < 169; ++i) {
+        rows.f[i] = 10 * std::pow(2000.0, i / 168.0);
+        rows.SPL[i] = level;
+    }
+    in.filled[static_cast<size_t>(slot)] = true;
+    in.FmaxEff[static_cast<size_t>(slot)] = FmaxEff;
 }
 
 } // namespace plottest

@@ -1,6 +1,7 @@
 // Cursor readout and zoom of the plot windows as pure geometry.
 #include "PlotView.h"
 #include "PlotReadout.h"
+#include "PlotTestRows.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +49,8 @@ TEST(PlotReadout, InterpolatesLinearlyInLogFrequencyBetweenTwoPoints) {
 TEST(PlotReadout, NamesEachDrawnCurveWithItsValueAndUnit) {
     plot::PlotInput in;
     in.kind = plot::PlotKind::SPL;
-    for (int slot : {0, 2}) {
-        engine::ResultRows& rows = in.rows[static_cast<size_t>(slot)];
-        for (int i = 0; i < 169; ++i) {
-            rows.f[i] = 10 * std::pow(2000.0, i / 168.0);
-            rows.SPL[i] = 90 + slot;
-        }
-        in.filled[static_cast<size_t>(slot)] = true;
-        in.FmaxEff[static_cast<size_t>(slot)] = slot == 2 ? 500 : 20000;
-    }
+    plottest::PutLevelRun(in, 0, 90, 20000);
+    plottest::PutLevelRun(in, 2, 92, 500);
     in.overlays.push_back({{20, 2000}, {80, 100}, "horn.frd", Qt::red});
 
     const plot::Readout low = plot::ReadoutAt(in, 200);
