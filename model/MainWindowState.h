@@ -77,6 +77,8 @@ public:
     std::array<SlotResults, SlotCount> slotResults;
     std::array<double, 9> AxisMin{};
     std::array<double, 9> AxisMax{};
+    // The plot windows show the legend of the runs (an option of the user's settings).
+    bool PlotLegend = true;
 
     std::string ProgramFolder;
     std::string DocumentsFolder;

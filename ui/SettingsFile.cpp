@@ -12,6 +12,7 @@ namespace {
 
 const char* const OptionsSection = "Optionen";
 const char* const FoldersSection = "Verzeichnis";
+const char* const WindowsSection = "Plotfenster";
 
 } // namespace
 
@@ -47,6 +48,45 @@ void SettingsFile::setLiveUpdate(bool on) const {
     if (!ini.load(path()).empty())
         return;
     ini.writeBool(OptionsSection, "LiveUpdate", on);
+    ini.save(path());
+}
+
+bool SettingsFile::legend() const {
+    files::IniFile ini;
+    ini.load(path());
+    return ini.readBool(OptionsSection, "Legend", true);
+}
+
+void SettingsFile::setLegend(bool on) const {
+    files::IniFile ini;
+    if (!ini.load(path()).empty())
+        return;
+    ini.writeBool(OptionsSection, "Legend", on);
+    ini.save(path());
+}
+
+std::optional<model::WindowGeometry> SettingsFile::windowGeometry(const std::string& name) const {
+    files::IniFile ini;
+    ini.load(path());
+    model::WindowGeometry g;
+    g.width = ini.readInteger(WindowsSection, name + "Width", 0);
+    g.height = ini.readInteger(WindowsSection, name + "Height", 0);
+    if (g.width <= 0 || g.height <= 0)
+        return std::nullopt;
+    g.left = ini.readInteger(WindowsSection, name + "Left", 0);
+    g.top = ini.readInteger(WindowsSection, name + "Top", 0);
+    return g;
+}
+
+void SettingsFile::setWindowGeometry(const std::string& name,
+                                     const model::WindowGeometry& geometry) const {
+    files::IniFile ini;
+    if (!ini.load(path()).empty())
+        return;
+    ini.writeInteger(WindowsSection, name + "Left", geometry.left);
+    ini.writeInteger(WindowsSection, name + "Top", geometry.top);
+    ini.writeInteger(WindowsSection, name + "Width", geometry.width);
+    ini.writeInteger(WindowsSection, name + "Height", geometry.height);
     ini.save(path());
 }
 
