@@ -307,7 +307,6 @@ void MainWindow::formShow() {
     for (PlotWindow* minimised : {m_windows.phia, m_windows.zelPhase, m_windows.groupDelay})
         if (minimised)
             minimised->showMinimized();
-    applySettingsWindowGeometry();
     m_state.PlotLegend = SettingsFile(m_state.DataFolder).legend();
     for (PlotWindow* plot : m_windows.plotsInClosingOrder())
         if (plot)
@@ -736,17 +735,19 @@ std::vector<std::pair<const char*, QWidget*>> settingsPlaced(const Windows& wind
 } // namespace
 
 void MainWindow::applySettingsWindowGeometry() {
-    const SettingsFile settings(m_state.DataFolder);
+    // Before the first showing the data folder is not in the model yet; it is where the
+    // start-up will find it.
+    const SettingsFile settings(m_state.DataFolder.empty() ? AppFolders::locate().DataFolder
+                                                           : m_state.DataFolder);
     const QRect desktop = availableArea();
     for (const auto& [name, window] : settingsPlaced(m_windows)) {
         const std::optional<model::WindowGeometry> g = settings.windowGeometry(name);
         if (!window || !g)
             continue;
-        // Outer sizes, kept within the screen; the frame is what the window manager adds.
-        const QSize frame = window->frameGeometry().size() - window->geometry().size();
-        const QSize outer(std::min(g->width, desktop.width()),
-                          std::min(g->height, desktop.height()));
-        window->resize((outer - frame).expandedTo(window->minimumSize()));
+        // The client size and the place of the frame, kept on the screen.
+        window->resize(
+            QSize(std::min(g->width, desktop.width()), std::min(g->height, desktop.height()))
+                .expandedTo(window->minimumSize()));
         window->move(std::clamp(g->left, desktop.left(), desktop.right() - 40),
                      std::clamp(g->top, desktop.top(), desktop.bottom() - 40));
     }
@@ -758,9 +759,8 @@ void MainWindow::storeSettingsWindowGeometry() const {
         if (!window)
             continue;
         // A minimised window keeps the place it has when it is shown again.
-        const QRect outer = window->frameGeometry();
-        settings.setWindowGeometry(name, {outer.left(), outer.top(), outer.height(), outer.width(),
-                                          model::WindowState::Normal});
+        settings.setWindowGeometry(name, {window->x(), window->y(), window->height(),
+                                          window->width(), model::WindowState::Normal});
     }
 }
 

@@ -106,6 +106,10 @@ public:
     void captureWindowGeometry();
     // A project's window places, outer sizes and states, and the main window's place.
     void applyLoadedWindowGeometry();
+    // The places and client sizes of the windows the project file has no keys for (the
+    // impedance's phase and the group delay) from the user's settings, before the windows
+    // are first shown; closing the program stores them there.
+    void applySettingsWindowGeometry();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -127,9 +131,7 @@ private:
     void showNotices(const std::vector<engine::Notice>& notices);
     // Start-up: the stored places of the windows that placeWindows does not set.
     void applyWindowGeometry();
-    // The places and sizes of the windows the project file has no keys for (the impedance's
-    // phase and the group delay), from and into the user's settings.
-    void applySettingsWindowGeometry();
+    // The counterpart of applySettingsWindowGeometry, when the program closes.
     void storeSettingsWindowGeometry() const;
     void closeOtherWindows();
     // The window manager's frame around `window` (none while it is not framed).

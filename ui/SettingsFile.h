@@ -29,7 +29,8 @@ public:
     bool legend() const;
     void setLegend(bool on) const;
 
-    // "Plotfenster"/`name`Left, …Top, …Width, …Height: the outer place and size of a plot
+    // "Plotfenster"/`name`Left, …Top, …Width, …Height: the place (of the frame) and the
+    // client size of a plot
     // window that the project file has no keys for (name "ZelPhase", "GroupDelay"); none
     // until a size above 0 was stored.
     std::optional<model::WindowGeometry> windowGeometry(const std::string& name) const;

@@ -56,7 +56,9 @@ WindowSet::~WindowSet() {
 
 void WindowSet::show() {
     // The windows exist on the screen's side before the main window places them, so that
-    // their outer sizes are known.
+    // their outer sizes are known; those whose places the user's settings keep get them
+    // first.
+    m_windows.main->applySettingsWindowGeometry();
     for (QWidget* window : m_windows.all())
         window->winId();
     m_windows.main->placeWindows();

@@ -8,6 +8,7 @@
 QObject* makeStartupTest();
 QObject* makeMainWindowTest();
 QObject* makePlotWindowsTest();
+QObject* makePlotWorkTest();
 QObject* makeCrossoverPageTest();
 QObject* makeFileMenuTest();
 QObject* makeLivePreviewTest();
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Appearance::apply(application);
     int failed = 0;
-    for (auto make : {makeStartupTest, makeMainWindowTest, makePlotWindowsTest,
+    for (auto make : {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makePlotWorkTest,
                       makeCrossoverPageTest, makeLivePreviewTest, makeFileMenuTest,
                       makeSketchWindowTest, makeHtmlExportTest, makeMeasurementsTest}) {
         std::unique_ptr<QObject> test(make());
