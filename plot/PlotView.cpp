@@ -45,6 +45,24 @@ ViewRange WheelZoom(const ViewRange& view, const ViewRange& limit, double x, int
     return zoomed;
 }
 
+namespace {
+
+double threeDigits(double f) {
+    if (!(f > 0) || !std::isfinite(f))
+        return f;
+    const double unit = std::pow(10.0, std::floor(std::log10(f)) - 2);
+    return std::round(f / unit) * unit;
+}
+
+} // namespace
+
+ViewRange RoundFrequencies(const ViewRange& view, const ViewRange& limit) {
+    ViewRange rounded = view;
+    rounded.fmin = std::clamp(threeDigits(view.fmin), limit.fmin, limit.fmax);
+    rounded.fmax = std::clamp(threeDigits(view.fmax), limit.fmin, limit.fmax);
+    return rounded.fmax > rounded.fmin ? rounded : view;
+}
+
 ViewRange ViewOf(const PlotInput& input) {
     const ValueRange values = ValueRangeOf(input);
     return {input.AxisMin[7], input.AxisMax[7], values.lo, values.hi};

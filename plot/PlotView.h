@@ -40,6 +40,11 @@ std::optional<ViewRange> RectangleZoom(const ViewRange& view, const ViewRange& c
                                        double x0, double y0, double x1, double y1, int W, int H,
                                        bool valueFixed = false);
 
+// `view` with its frequencies rounded to three significant digits, so that the strip's end
+// labels read "63.7" and "2.78k" rather than "63.695" and "2.778k", and kept inside `limit`'s
+// frequencies; the value range is kept.
+ViewRange RoundFrequencies(const ViewRange& view, const ViewRange& limit);
+
 // The view a window's input shows: its frequency axis (row 7) and its value range (the row of
 // the window, the fixed phase range, or the group delay's own range).
 ViewRange ViewOf(const PlotInput& input);

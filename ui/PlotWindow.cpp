@@ -351,10 +351,11 @@ void PlotWindow::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const QSize area = imageSize();
-    const std::optional<plot::ViewRange> zoomed = plot::RectangleZoom(
+    std::optional<plot::ViewRange> zoomed = plot::RectangleZoom(
         shownView(), drawnView(), from.x(), from.y(), m_draggedTo.x(), m_draggedTo.y(),
         area.width(), area.height(), plot::IsPhaseWindow(kind()));
     if (zoomed) {
+        zoomed = plot::RoundFrequencies(*zoomed, drawnView());
         m_zoomFrequencies = {zoomed->fmin, zoomed->fmax};
         if (!plot::IsPhaseWindow(kind()))
             m_zoomValues = {zoomed->lo, zoomed->hi};
@@ -397,8 +398,8 @@ void PlotWindow::wheelEvent(QWheelEvent* event) {
         return;
     }
     const plot::ViewRange drawn = drawnView();
-    const plot::ViewRange zoomed =
-        plot::WheelZoom(shownView(), drawn, at->x(), imageSize().width(), steps);
+    const plot::ViewRange zoomed = plot::RoundFrequencies(
+        plot::WheelZoom(shownView(), drawn, at->x(), imageSize().width(), steps), drawn);
     if (zoomed.fmin == drawn.fmin && zoomed.fmax == drawn.fmax)
         m_zoomFrequencies.reset();
     else

@@ -131,6 +131,29 @@ TEST(PlotView, RectangleZoomGivesRoundValueLimits) {
     EXPECT_DOUBLE_EQ(round.hi, 20);
 }
 
+TEST(PlotView, ZoomedFrequenciesAreRoundedToThreeDigitsInsideTheAxis) {
+    struct Case {
+        plot::ViewRange view;
+        double fmin, fmax;
+    };
+    const Case cases[] = {
+        {{63.695, 2778.4, 1, 2}, 63.7, 2780},
+        {{10.004, 19999.7, 1, 2}, 10, 20000},
+        {{9.9996, 20049, 1, 2}, 10, 20000}, // rounded beyond the axis: held at its ends
+        {{1000.2, 1200.4, 1, 2}, 1000, 1200},
+    };
+    for (const Case& c : cases) {
+        const plot::ViewRange rounded = plot::RoundFrequencies(c.view, Full);
+        EXPECT_NEAR(rounded.fmin, c.fmin, c.fmin * 1e-12) << c.view.fmin;
+        EXPECT_NEAR(rounded.fmax, c.fmax, c.fmax * 1e-12) << c.view.fmax;
+        EXPECT_EQ(rounded.lo, 1);
+        EXPECT_EQ(rounded.hi, 2);
+    }
+    // A span that rounding would close stays as it was.
+    const plot::ViewRange narrow{1000.1, 1000.4, 0, 1};
+    EXPECT_EQ(plot::RoundFrequencies(narrow, Full), narrow);
+}
+
 // A view applied to a window: the axis limits of its own row (or its own range) and labels
 // computed for them; the phase keeps ±180°, and the other rows stay as they were.
 TEST(PlotView, WithViewSetsTheWindowsOwnAxesAndLabels) {

@@ -285,8 +285,9 @@ void PlotWorkTest::rectangleZoomsAndDoubleClickOrHomeReturns() {
     drag(spl, atImage(spl, 200, 120), atImage(spl, 60, 30));
     const std::optional<plot::ViewRange> zoom = spl->zoom();
     QVERIFY(zoom);
-    QVERIFY(std::abs(zoom->fmin / plot::FrequencyAtX(60, area.width(), full) - 1) < 1e-9);
-    QVERIFY(std::abs(zoom->fmax / plot::FrequencyAtX(200, area.width(), full) - 1) < 1e-9);
+    // The dragged frequencies, to three digits.
+    QVERIFY(std::abs(zoom->fmin / plot::FrequencyAtX(60, area.width(), full) - 1) < 5e-3);
+    QVERIFY(std::abs(zoom->fmax / plot::FrequencyAtX(200, area.width(), full) - 1) < 5e-3);
     // The value limits are round and take in the dragged range.
     QVERIFY(zoom->lo <= plot::ValueAtY(120, area.height(), full));
     QVERIFY(zoom->hi >= plot::ValueAtY(30, area.height(), full));
@@ -349,7 +350,7 @@ void PlotWorkTest::wheelZoomsTheFrequenciesAroundThePointer() {
     turnWheel(spl, at, 2);
     const std::optional<plot::ViewRange> in = spl->zoom();
     QVERIFY(in);
-    QVERIFY(std::abs(plot::FrequencyAtX(120, W, *in) / under - 1) < 1e-9);
+    QVERIFY(std::abs(plot::FrequencyAtX(120, W, *in) / under - 1) < 5e-3); // three digits
     QVERIFY(in->fmax / in->fmin < full.fmax / full.fmin);
     QCOMPARE(in->lo, full.lo);
     QCOMPARE(in->hi, full.hi);
