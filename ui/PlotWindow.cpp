@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -36,11 +35,9 @@ QRect toQRect(const plot::PixelRect& r) {
     return QRect(r.left, r.top, r.width, r.height);
 }
 
-QIcon swatch(const QColor& colour) {
-    QPixmap picture(12, 12);
-    picture.fill(colour);
-    return QIcon(picture);
-}
+// The colours of the slots by name, for the "Runs" menu, whose entries show their check marks
+// rather than colour swatches.
+const char* const SlotColourNames[plot::SlotCount] = {"black", "red", "green", "blue"};
 
 std::string legendName(const plot::PlotInput& input, int slot) {
     const std::string& given = input.slotName[static_cast<size_t>(slot)];
@@ -170,9 +167,9 @@ void PlotWindow::rebuildRunsMenu() {
     for (int slot = 0; slot < plot::SlotCount; ++slot) {
         if (!m_drawn.filled[static_cast<size_t>(slot)])
             continue;
-        QAction* entry =
-            m_runsMenu->addAction(swatch(m_drawn.SlotColour[static_cast<size_t>(slot)]),
-                                  QString::fromStdString(legendName(m_drawn, slot)));
+        QAction* entry = m_runsMenu->addAction(
+            QStringLiteral("%1 (%2)").arg(QString::fromStdString(legendName(m_drawn, slot)),
+                                          QLatin1String(SlotColourNames[slot])));
         entry->setObjectName(QStringLiteral("ShowRun%1").arg(slot + 1));
         entry->setCheckable(true);
         entry->setChecked(!m_drawn.hidden[static_cast<size_t>(slot)]);

@@ -194,7 +194,7 @@ void PlotWorkTest::legendNamesTheRunsAndHidesOrShowsThem() {
 
     // The menu of the impedance window hides the black run everywhere.
     QAction* black = zel->findChild<QAction*>("ShowRun1");
-    QCOMPARE(black->text(), QStringLiteral("Run 1"));
+    QCOMPARE(black->text(), QStringLiteral("Run 1 (black)"));
     QVERIFY(black->isChecked());
     black->trigger();
     QCOMPARE(plot::SlotsToDraw(spl->plotInput()), std::vector<int>{1});
