@@ -66,7 +66,8 @@ void PaintReadout(QPainter& painter, const Readout& readout, int x, int y, QSize
     painter.save();
     painter.setClipRect(QRect(0, 0, W, H), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(90, 90, 90), 1, pinned ? Qt::SolidLine : Qt::DotLine));
+    // A pinned marker is wider and darker than the grid lines it stands among.
+    painter.setPen(pinned ? QPen(QColor(50, 50, 50), 2) : QPen(QColor(90, 90, 90), 1, Qt::DotLine));
     painter.drawLine(x, 0, x, H);
 
     painter.setFont(readoutFont());

@@ -20,7 +20,8 @@ PixelRect PlaceReadoutBox(int x, int y, int width, int height, int W, int H);
 QSize ReadoutBoxSize(const Readout& readout);
 
 // Paints the readout at pointer (x, y) of an image `imageSize` (painter at the image origin):
-// a dotted vertical line through x, or a solid one for a pinned marker, and the box beside it.
+// a dotted vertical line through x, or a solid, wider one for a pinned marker, and the box
+// beside it.
 void PaintReadout(QPainter& painter, const Readout& readout, int x, int y, QSize imageSize,
                   bool pinned);
 

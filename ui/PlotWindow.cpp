@@ -272,7 +272,9 @@ void PlotWindow::paintEvent(QPaintEvent*) {
     if (m_marker) {
         const int x = xOfFrequency(*m_marker);
         if (x >= 0 && x <= area.width())
-            plot::PaintReadout(painter, plot::ReadoutAt(m_input, *m_marker), x, 0, area, true);
+            // Its box at the foot of the line, clear of the legend, which mostly sits at the top.
+            plot::PaintReadout(painter, plot::ReadoutAt(m_input, *m_marker), x, area.height(), area,
+                               true);
     }
     if (m_dragging && m_pressedAt) {
         painter.setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));
