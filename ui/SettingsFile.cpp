@@ -22,47 +22,43 @@ std::string SettingsFile::path() const {
     return model::MainWindowState::joinPath(m_dataFolder, "Velmora.ini");
 }
 
-bool SettingsFile::colourChange() const {
+bool SettingsFile::option(const char* key, bool fallback) const {
     files::IniFile ini;
     ini.load(path());
-    return ini.readBool(OptionsSection, "CBFarbeWechseln", true);
+    return ini.readBool(OptionsSection, key, fallback);
 }
 
-void SettingsFile::setColourChange(bool on) const {
+void SettingsFile::setOption(const char* key, bool on) const {
     files::IniFile ini;
     // A file that exists but cannot be read is left alone rather than replaced.
     if (!ini.load(path()).empty())
         return;
-    ini.writeBool(OptionsSection, "CBFarbeWechseln", on);
+    ini.writeBool(OptionsSection, key, on);
     ini.save(path());
+}
+
+bool SettingsFile::colourChange() const {
+    return option("CBFarbeWechseln", true);
+}
+
+void SettingsFile::setColourChange(bool on) const {
+    setOption("CBFarbeWechseln", on);
 }
 
 bool SettingsFile::liveUpdate() const {
-    files::IniFile ini;
-    ini.load(path());
-    return ini.readBool(OptionsSection, "LiveUpdate", false);
+    return option("LiveUpdate", false);
 }
 
 void SettingsFile::setLiveUpdate(bool on) const {
-    files::IniFile ini;
-    if (!ini.load(path()).empty())
-        return;
-    ini.writeBool(OptionsSection, "LiveUpdate", on);
-    ini.save(path());
+    setOption("LiveUpdate", on);
 }
 
 bool SettingsFile::legend() const {
-    files::IniFile ini;
-    ini.load(path());
-    return ini.readBool(OptionsSection, "Legend", true);
+    return option("Legend", true);
 }
 
 void SettingsFile::setLegend(bool on) const {
-    files::IniFile ini;
-    if (!ini.load(path()).empty())
-        return;
-    ini.writeBool(OptionsSection, "Legend", on);
-    ini.save(path());
+    setOption("Legend", on);
 }
 
 std::optional<model::WindowGeometry> SettingsFile::windowGeometry(const std::string& name) const {

@@ -41,6 +41,10 @@ public:
     void setFolder(const std::string& key, const std::string& folder) const;
 
 private:
+    // A yes/no of section "Optionen".
+    bool option(const char* key, bool fallback) const;
+    void setOption(const char* key, bool on) const;
+
     std::string m_dataFolder;
 };
 
