@@ -53,9 +53,10 @@ model::MainWindowState fourFilledSlots() {
 }
 
 // One update as the main window's live preview does it: the run into the current slot, both
-// tables written, DrawGraphs (the axis labelling and the seven windows' inputs) with each
-// window painted into an image of its design size, and the sketch drawn and painted.
-void BM_LiveRunAndRedraw(benchmark::State& bench) {
+// tables written, DrawGraphs (the axis labelling and the nine windows' inputs) with each
+// window painted as the program paints it (the legend of the runs and the value axis title
+// on) into an image of its design size, and the sketch drawn and painted.
+void BM_LivePreviewRunAndRedraw(benchmark::State& bench) {
     ensureGuiApplication();
     model::MainWindowState state = fourFilledSlots();
     const std::string folder =
@@ -71,8 +72,10 @@ void BM_LiveRunAndRedraw(benchmark::State& bench) {
         benchmark::DoNotOptimize(
             engine::WriteRunTables(folder, result.contourTable, result.dataTable));
 
-        const plot::DrawGraphsData drawing = plot::PrepareDrawGraphs(state, state.form);
-        for (const plot::PlotInput& window : drawing.plots) {
+        plot::DrawGraphsData drawing = plot::PrepareDrawGraphs(state, state.form);
+        for (plot::PlotInput& window : drawing.plots) {
+            window.legend = true;
+            window.axisTitle = true;
             const QImage picture = plot::RenderPlot(window);
             benchmark::DoNotOptimize(picture.constBits());
         }
@@ -87,6 +90,6 @@ void BM_LiveRunAndRedraw(benchmark::State& bench) {
     }
     bench.counters["points"] = points;
 }
-BENCHMARK(BM_LiveRunAndRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LivePreviewRunAndRedraw)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -185,6 +185,8 @@ engine::SimulationResult MainWindowState::simulate(const engine::SimulationOptio
         slot.ContourArea = result.contour.ContourArea;
         slot.physics = physics;
         slot.pointCount = result.pointCount;
+        slot.name = runName();
+        slot.hidden = false;
     }
     if (!result.correctedEditH.empty())
         form.EditH = result.correctedEditH;
@@ -222,11 +224,32 @@ void MainWindowState::clearValues() {
         slot.ContourArea.fill(0);
         slot.physics = RunPhysics{};
         slot.pointCount = 0;
+        slot.name.clear();
+        slot.hidden = false;
     }
 }
 
 bool MainWindowState::slotFilled(int slot) const {
     return slotResults[static_cast<std::size_t>(slot)].rows.f[0] > 0.01;
+}
+
+std::string MainWindowState::runName() const {
+    if (ProjectFileName.empty() || ProjectFileName == joinPath(DocumentsFolder, "new.vmx"))
+        return {};
+    const std::size_t slash = ProjectFileName.find_last_of("/\\");
+    return slash == std::string::npos ? ProjectFileName : ProjectFileName.substr(slash + 1);
+}
+
+void MainWindowState::setSlotHidden(int slot, bool hidden) {
+    if (slot >= 0 && slot < SlotCount)
+        slotResults[static_cast<std::size_t>(slot)].hidden = hidden;
+}
+
+std::array<bool, SlotCount> MainWindowState::slotsHidden() const {
+    std::array<bool, SlotCount> hidden{};
+    for (int s = 0; s < SlotCount; ++s)
+        hidden[static_cast<std::size_t>(s)] = slotResults[static_cast<std::size_t>(s)].hidden;
+    return hidden;
 }
 
 std::string MainWindowState::joinPath(const std::string& folder, const std::string& name) {

@@ -33,6 +33,11 @@ struct SlotResults {
     std::array<double, ContourGridPoints> ContourArea{};
     RunPhysics physics; // the model the slot's curves were computed with
     int pointCount = 0; // points of the run (0: none)
+    // The project file's name at the time of the run ("" for a project never saved): the
+    // legend names the run by it.
+    std::string name;
+    // Hidden in every plot window (the legend still lists it); a new run shows the slot again.
+    bool hidden = false;
 };
 
 // A measurement of the project as read from its file.
@@ -72,6 +77,8 @@ public:
     std::array<SlotResults, SlotCount> slotResults;
     std::array<double, 9> AxisMin{};
     std::array<double, 9> AxisMax{};
+    // The plot windows show the legend of the runs (an option of the user's settings).
+    bool PlotLegend = true;
 
     std::string ProgramFolder;
     std::string DocumentsFolder;
@@ -143,6 +150,15 @@ public:
 
     // True when slot `slot` holds a run.
     bool slotFilled(int slot) const;
+
+    // The name a run gets (SlotResults::name): the file name of ProjectFileName without its
+    // folder, or "" while the project is new.vmx of DocumentsFolder, the name of a project
+    // that was never saved.
+    std::string runName() const;
+
+    // Hides or shows the curves of slot `slot` in the plot windows.
+    void setSlotHidden(int slot, bool hidden);
+    std::array<bool, SlotCount> slotsHidden() const;
 
     // `folder` joined with `name` by "/".
     static std::string joinPath(const std::string& folder, const std::string& name);

@@ -18,7 +18,7 @@ std::vector<NoteLine> CurveEndNote(const PlotInput& input) {
     for (int slot = 0; slot < SlotCount; ++slot) {
         const engine::ResultRows& rows = input.rows[slot];
         // A curve that ends a rounding error short of the axis end reaches it.
-        if (!input.filled[slot] ||
+        if (!input.filled[slot] || input.hidden[slot] ||
             !(rows.f[LastDrawnPoint(rows, input.FmaxEff[slot])] < input.AxisMax[7] * (1 - 1e-9)))
             continue;
         const CurveEnd end = input.curveEnd[slot];

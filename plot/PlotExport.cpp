@@ -1,7 +1,8 @@
 // Writing a plot window as PNG, SVG or CSV.
 #include "PlotExport.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -13,6 +14,7 @@
 #include "NumberFormat.h"
 #include "PlotPainter.h"
 #include "PlotReadout.h"
+#include "SafeWrite.h"
 
 namespace plot {
 
@@ -90,34 +92,68 @@ std::string VisibleCurvesCsv(const PlotInput& input) {
     return csv;
 }
 
+namespace {
+
+// The bytes as the file at `path`, written whole or not at all: "" or "Cannot write PATH:
+// REASON".
+std::string writeWhole(const std::string& path, std::string bytes) {
+    engine::FileToWrite file;
+    file.path = path;
+    file.bytes = std::move(bytes);
+    file.completeEnding.clear();
+    const engine::WriteOutcome outcome = engine::WriteFilesSafely({file});
+    std::string error;
+    for (const engine::WriteFailure& failure : outcome.failures)
+        error +=
+            (error.empty() ? "" : "\n") + ("Cannot write " + failure.path + ": " + failure.reason);
+    for (const std::string& left : outcome.notPutBack)
+        error += (error.empty() ? "" : "\n") + left;
+    return error;
+}
+
+std::string bytesOf(const QByteArray& data) {
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
+
+const char* const BadSize = "the picture size must be above 0 × 0";
+
+} // namespace
+
 std::string WritePlotPng(const PlotInput& input, QSize size, const std::string& path) {
     if (size.isEmpty())
-        return "the picture size must be above 0 × 0";
-    const QImage picture = RenderPlot(input, size);
-    if (!picture.save(QString::fromStdString(path), "PNG"))
-        return "could not write " + path;
-    return {};
+        return BadSize;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!RenderPlot(input, size).save(&buffer, "PNG"))
+        return "Cannot write " + path + ": the picture could not be encoded";
+    return writeWhole(path, bytesOf(png));
 }
 
 std::string WritePlotSvg(const PlotInput& input, QSize size, const std::string& path,
                          const std::string& title) {
     if (size.isEmpty())
-        return "the picture size must be above 0 × 0";
+        return BadSize;
+    QByteArray svgBytes;
+    QBuffer buffer(&svgBytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(QString::fromStdString(path));
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QString::fromStdString(title));
     {
         QPainter painter;
         if (!painter.begin(&svg))
-            return "could not write " + path;
+            return "Cannot write " + path + ": the picture could not be drawn";
         PaintPlot(painter, size, input);
         painter.end();
     }
-    if (!QFile::exists(QString::fromStdString(path)))
-        return "could not write " + path;
-    return {};
+    return writeWhole(path, bytesOf(svgBytes));
+}
+
+std::string WritePlotCsv(const PlotInput& input, const std::string& path) {
+    return writeWhole(path, VisibleCurvesCsv(input));
 }
 
 } // namespace plot

@@ -18,10 +18,13 @@ namespace plot {
 // separator, LF line ends.
 std::string VisibleCurvesCsv(const PlotInput& input);
 
-// PaintPlot into a PNG of `size` pixels or an SVG of `size` user units at `path`. Need a
-// QGuiApplication. Return "" or the reason the file could not be written.
+// PaintPlot into a PNG of `size` pixels or an SVG of `size` user units at `path`, and the
+// CSV of VisibleCurvesCsv. Each file is written whole or not at all (engine::WriteFilesSafely).
+// The pictures need a QGuiApplication. Return "" or why the file could not be written,
+// naming it ("Cannot write PATH: Permission denied").
 std::string WritePlotPng(const PlotInput& input, QSize size, const std::string& path);
 std::string WritePlotSvg(const PlotInput& input, QSize size, const std::string& path,
                          const std::string& title);
+std::string WritePlotCsv(const PlotInput& input, const std::string& path);
 
 } // namespace plot

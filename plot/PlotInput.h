@@ -78,6 +78,10 @@ struct PlotInput {
     bool legend = false;
     std::array<std::string, SlotCount> slotName{}; // "" names the slot "Run N"
     std::array<bool, SlotCount> hidden{};          // filled slots whose curves are not drawn
+
+    // The value axis title (AxisTitle, e.g. "SPL [dB]") above the value labels: on in the
+    // program's windows, off in the pictures.
+    bool axisTitle = false;
 };
 
 // The input of one window after DrawGraphs: the limits and labels of `labelling`, the slots

@@ -24,11 +24,17 @@ int mulDiv(int a, int b, int c) {
 
 } // namespace
 
-PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight) {
+PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight, bool axisTitle) {
     const int dW = clientWidth - DesignClientWidth;
     const int dH = clientHeight - DesignClientHeight;
     PlotLayout layout;
     layout.image = {48, 10, 349 + dW, 175 + dH};
+    if (axisTitle) {
+        layout.image.top += AxisTitleBand;
+        layout.image.height -= AxisTitleBand;
+        layout.axisTitle = {LabelLeft, 1, layout.image.left + layout.image.width - LabelLeft,
+                            LabelHeight};
+    }
     layout.strip = {40, 196 + dH, 374 + dW, 13};
     constexpr int titleWidth = 99;
     const int titleCentre = 172 + titleWidth / 2;

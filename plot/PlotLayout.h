@@ -21,6 +21,8 @@ struct PlotLayout {
     PixelRect image; // Image1: the plot area
     PixelRect strip; // xAxis: the strip with the frequency labels
     PixelRect title; // Label18: "Frequency [Hz]"
+    // The value axis title in a band above the plot area; empty when the window has none.
+    PixelRect axisTitle;
     // Label1 (bottom edge) … Label6 (top edge); the phase window uses the first five.
     std::array<PixelRect, 6> valueLabels{};
     int valueLabelCount = 6;
@@ -33,6 +35,11 @@ struct PlotLayout {
 // value label is centred on the grid line of its value (GridLineY), at every size: label j of
 // n on line bands − j·bands/(n − 1), the top and bottom edge of the image being lines 0 and
 // bands. At the design size the design positions come out.
-PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight);
+// With `axisTitle` the plot area starts AxisTitleBand pixels lower, and the title lies in the
+// band above it, left-aligned over the value labels: clear of the labels and of the note,
+// which stays inside the plot area.
+inline constexpr int AxisTitleBand = 14;
+PlotLayout LayoutPlotWindow(PlotKind kind, int clientWidth, int clientHeight,
+                            bool axisTitle = false);
 
 } // namespace plot

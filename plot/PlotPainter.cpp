@@ -97,18 +97,23 @@ QPen overlayPen(const QColor& colour, int lineWidth) {
     return pen;
 }
 
+NoteLayout noteLayout(const PlotInput& input, int W, int H, const std::vector<CurveSegment>& curves,
+                      const QFontMetrics& metrics) {
+    return LayoutNote(
+        input, W, H, curves,
+        [&](const std::string& text) {
+            return metrics.horizontalAdvance(QString::fromStdString(text));
+        },
+        metrics.height());
+}
+
 // The note on white, where the fewest curves cross it (LayoutNote): the legend, the models of
 // the curves when one is not the classic model, then where curves end early.
 void paintNote(QPainter& painter, int W, int H, const PlotInput& input,
                const std::vector<CurveSegment>& curves) {
     painter.setFont(NoteFont());
     const QFontMetrics metrics(painter.font());
-    const NoteLayout layout = LayoutNote(
-        input, W, H, curves,
-        [&](const std::string& text) {
-            return metrics.horizontalAdvance(QString::fromStdString(text));
-        },
-        metrics.height());
+    const NoteLayout layout = noteLayout(input, W, H, curves, metrics);
     if (layout.lines.empty())
         return;
     painter.fillRect(toQRect(layout.box), Qt::white);
@@ -138,6 +143,20 @@ void paintNote(QPainter& painter, int W, int H, const PlotInput& input,
     }
 }
 
+// Every segment the image draws, runs and measurements: what the note keeps clear of.
+std::vector<CurveSegment> drawnSegments(const PlotInput& input, int W, int H) {
+    std::vector<CurveSegment> all;
+    for (int slot : SlotsToDraw(input)) {
+        const std::vector<CurveSegment> curve = SlotCurve(input, slot, W, H);
+        all.insert(all.end(), curve.begin(), curve.end());
+    }
+    for (int i = 0; i < static_cast<int>(input.overlays.size()); ++i) {
+        const std::vector<CurveSegment> curve = OverlaySegments(input, i, W, H);
+        all.insert(all.end(), curve.begin(), curve.end());
+    }
+    return all;
+}
+
 } // namespace
 
 QFont PlotFont() {
@@ -145,6 +164,14 @@ QFont PlotFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
+}
+
+NoteLayout PaintedNoteLayout(const PlotInput& input, QSize imageSize) {
+    const int W = imageSize.width();
+    const int H = imageSize.height();
+    if (W <= 0 || H <= 0 || !input.gridDrawn)
+        return {};
+    return noteLayout(input, W, H, drawnSegments(input, W, H), QFontMetrics(NoteFont()));
 }
 
 void PaintPlotImage(QPainter& painter, QSize imageSize, const PlotInput& input) {
@@ -235,7 +262,8 @@ void PaintFrequencyStrip(QPainter& painter, QSize stripSize, int stripOffset, in
 }
 
 void PaintPlot(QPainter& painter, QSize clientSize, const PlotInput& input) {
-    const PlotLayout layout = LayoutPlotWindow(input.kind, clientSize.width(), clientSize.height());
+    const PlotLayout layout =
+        LayoutPlotWindow(input.kind, clientSize.width(), clientSize.height(), input.axisTitle);
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), clientSize), input.buttonFace);
 
@@ -248,6 +276,9 @@ void PaintPlot(QPainter& painter, QSize clientSize, const PlotInput& input) {
                          QString::fromStdString(texts[j]));
     painter.drawText(toQRect(layout.title), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                      QStringLiteral("Frequency [Hz]"));
+    if (input.axisTitle)
+        painter.drawText(toQRect(layout.axisTitle), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromStdString(AxisTitle(input.kind)));
 
     painter.save();
     painter.translate(layout.strip.left, layout.strip.top);

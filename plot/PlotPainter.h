@@ -8,6 +8,7 @@
 
 #include "PlotInput.h"
 #include "PlotLayout.h"
+#include "PlotNote.h"
 
 namespace plot {
 
@@ -15,10 +16,15 @@ namespace plot {
 QFont PlotFont();
 
 // The whole client area of a plot window of the given size: window colour, value labels,
-// the plot image, the frequency strip and the axis title, laid out by LayoutPlotWindow.
+// the plot image, the frequency strip and the axis title, laid out by LayoutPlotWindow; the
+// value axis title too when `input.axisTitle` is set.
 // The one painting routine of the windows on screen, the HTML export and the picture
 // export.
 void PaintPlot(QPainter& painter, QSize clientSize, const PlotInput& input);
+
+// The note of the plot image as PaintPlotImage lays it out for an image of `imageSize`, in
+// image pixels: the places of its lines, so that a click can find the run it names.
+NoteLayout PaintedNoteLayout(const PlotInput& input, QSize imageSize);
 
 // The plot image (Image1) alone at the origin: white area in a grey frame, grey grid lines,
 // then the curves of the filled slots 3, 2, 1, 0 in their colours and the line width,

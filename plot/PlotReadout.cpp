@@ -56,7 +56,9 @@ Readout ReadoutAt(const PlotInput& input, double frequency) {
         const std::optional<double> v = at(QuantityOf(input));
         if (!v)
             continue;
-        ReadoutEntry e{"Run " + std::to_string(slot + 1), input.SlotColour[slot], {}};
+        const std::string& given = input.slotName[static_cast<size_t>(slot)];
+        ReadoutEntry e{
+            given.empty() ? "Run " + std::to_string(slot + 1) : given, input.SlotColour[slot], {}};
         if (input.kind == PlotKind::Znorm) {
             const double im = at(&engine::ResultRows::Zimag).value_or(0);
             e.value = engine::FormatPicture(*v, "0.000") + (im < 0 ? " − j" : " + j") +

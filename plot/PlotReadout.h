@@ -19,7 +19,7 @@ std::optional<double> InterpolateLogFrequency(const double* f, const double* val
                                               double frequency, bool phase = false);
 
 struct ReadoutEntry {
-    std::string name; // "Run 1" … or the measurement's file name
+    std::string name; // the run's legend name or the measurement's file name
     QColor colour;
     std::string value; // formatted with the unit: "92.31 dB"; "0.52 + j0.31" for Znorm
 };
@@ -31,7 +31,8 @@ struct Readout {
 };
 
 // The value of each curve the window draws at `frequency`: the drawn slots in slot order (up
-// to their last drawn point) named "Run 1" … "Run 4", then the overlays by their names.
+// to their last drawn point) named as in the legend (their name, or "Run 1" … "Run 4"), then
+// the overlays by their names.
 // Curves that do not reach the frequency are left out.
 Readout ReadoutAt(const PlotInput& input, double frequency);
 

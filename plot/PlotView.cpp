@@ -2,6 +2,7 @@
 #include "PlotView.h"
 
 #include "AxisScaling.h"
+#include "CurveGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,46 @@ ViewRange WheelZoom(const ViewRange& view, const ViewRange& limit, double x, int
     }
     zoomed.fmin = std::max(zoomed.fmin, limit.fmin);
     return zoomed;
+}
+
+namespace {
+
+double threeDigits(double f) {
+    if (!(f > 0) || !std::isfinite(f))
+        return f;
+    const double unit = std::pow(10.0, std::floor(std::log10(f)) - 2);
+    return std::round(f / unit) * unit;
+}
+
+} // namespace
+
+ViewRange RoundFrequencies(const ViewRange& view, const ViewRange& limit) {
+    ViewRange rounded = view;
+    rounded.fmin = std::clamp(threeDigits(view.fmin), limit.fmin, limit.fmax);
+    rounded.fmax = std::clamp(threeDigits(view.fmax), limit.fmin, limit.fmax);
+    return rounded.fmax > rounded.fmin ? rounded : view;
+}
+
+ViewRange ViewOf(const PlotInput& input) {
+    const ValueRange values = ValueRangeOf(input);
+    return {input.AxisMin[7], input.AxisMax[7], values.lo, values.hi};
+}
+
+PlotInput WithView(const PlotInput& input, const ViewRange& view) {
+    PlotInput shown = input;
+    shown.AxisMin[7] = view.fmin;
+    shown.AxisMax[7] = view.fmax;
+    if (IsPhaseWindow(input.kind))
+        return shown;
+    if (const int row = AxisRowOf(input.kind); row >= 0) {
+        shown.AxisMin[static_cast<size_t>(row)] = view.lo;
+        shown.AxisMax[static_cast<size_t>(row)] = view.hi;
+    } else {
+        shown.ownMin = view.lo;
+        shown.ownMax = view.hi;
+    }
+    shown.valueLabels = ValueLabelTexts(input.kind, view.lo, view.hi);
+    return shown;
 }
 
 ViewRange RoundValueRange(const ViewRange& view) {

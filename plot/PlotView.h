@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "PlotInput.h"
+
 namespace plot {
 
 struct ViewRange {
@@ -37,6 +39,20 @@ ViewRange WheelZoom(const ViewRange& view, const ViewRange& limit, double x, int
 std::optional<ViewRange> RectangleZoom(const ViewRange& view, const ViewRange& configured,
                                        double x0, double y0, double x1, double y1, int W, int H,
                                        bool valueFixed = false);
+
+// `view` with its frequencies rounded to three significant digits, so that the strip's end
+// labels read "63.7" and "2.78k" rather than "63.695" and "2.778k", and kept inside `limit`'s
+// frequencies; the value range is kept.
+ViewRange RoundFrequencies(const ViewRange& view, const ViewRange& limit);
+
+// The view a window's input shows: its frequency axis (row 7) and its value range (the row of
+// the window, the fixed phase range, or the group delay's own range).
+ViewRange ViewOf(const PlotInput& input);
+
+// `input` showing `view`: the frequency axis and the value range of the window's row (or its
+// own range) set to the view's, the value labels computed for it as for the configured axes.
+// The phase windows keep their fixed value range.
+PlotInput WithView(const PlotInput& input, const ViewRange& view);
 
 // lo … hi widened to lo' … lo' + 5·step, lo' a multiple of step, step the smallest round
 // value (NiceCeiling) for which the five steps reach hi.

@@ -67,6 +67,10 @@ DrawGraphsData PrepareDrawGraphs(const model::MainWindowState& state,
     const std::array<CurveEnd, SlotCount> ends = CurveEndsOf(state);
     const std::array<model::RunPhysics, SlotCount> physics = PhysicsOf(state);
     for (PlotInput& input : data.plots) {
+        for (int s = 0; s < SlotCount; ++s) {
+            input.slotName[s] = state.slotResults[s].name;
+            input.hidden[s] = state.slotResults[s].hidden;
+        }
         input.SlotColour = colours;
         input.curveEnd = ends;
         input.physics = physics;

@@ -28,7 +28,8 @@ MeasurementOverlaysOf(const model::MainWindowState& state);
 
 // DrawGraphs over the model: AchsenBeschriften with the axes tab of `form` over the slots
 // 0..ColourSlot and the measurements shown, then the input of each window with the slots'
-// rows, FmaxEff, colours, the reasons their runs ended and its measurements.
+// rows, FmaxEff, colours, the reasons their runs ended, its measurements, and the slots'
+// names and hidden states for the legend (which the caller switches on).
 // `form` is the axes tab as the window shows it, which may be newer than `state.form`.
 DrawGraphsData PrepareDrawGraphs(const model::MainWindowState& state, const model::FormState& form);
 

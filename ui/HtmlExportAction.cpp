@@ -199,8 +199,9 @@ QImage HtmlExportAction::picture(const QString& file) {
             continue;
         if (!window)
             return {};
-        // The window colour white: the value labels and the frequency strip on white.
-        plot::PlotInput input = window->plotInput();
+        // The drawing as the pictures show it (the axes of the drawing, no legend, no axis
+        // title), the window colour white: the value labels and the frequency strip on white.
+        plot::PlotInput input = window->drawnInput();
         input.buttonFace = Qt::white;
         return plot::RenderPlot(input, windowPictureSize());
     }

@@ -47,6 +47,7 @@
 #include "ModelLegend.h"
 #include "OptionsDialog.h"
 #include "ParamForm.h"
+#include "PlotExportAction.h"
 #include "PlotWindow.h"
 #include "ProjectFile.h"
 #include "RadioGroup.h"
@@ -130,6 +131,7 @@ MainWindow::MainWindow(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer&
     m_htmlExport = new HtmlExportAction(*this, boxes, dialogs, viewer);
     m_measurements = new MeasurementActions(*this, boxes, dialogs);
     m_responseExport = new ResponseExportAction(*this, boxes, dialogs);
+    m_plotExport = new PlotExportAction(*this, boxes, dialogs);
     m_state.addMeasurementObserver([this] { showMeasurements(); });
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
@@ -238,10 +240,15 @@ void MainWindow::attachWindows(const Windows& windows) {
         if (!plot)
             continue;
         connect(plot, &PlotWindow::formResized, this, &MainWindow::FormResize);
+        connect(plot, &PlotWindow::slotShownRequested, this, &MainWindow::setSlotShown);
+        connect(plot, &PlotWindow::legendShownRequested, this, &MainWindow::setLegendShown);
+        connect(plot, &PlotWindow::exportRequested, m_plotExport,
+                [this](PlotWindow* window, PlotWindow::ExportFormat format) {
+                    m_plotExport->run(*window, format);
+                });
         for (QAction* action : plotActions)
             if (action)
                 plot->addAction(action);
-        plot->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     // FormResize of the sketch window redraws while BtnRefresh is enabled.
     if (m_windows.skizze)
@@ -297,8 +304,13 @@ void MainWindow::formShow() {
     m_state.formChanged();
     m_state.ProjectSaved = true;
 
-    if (m_windows.phia)
-        m_windows.phia->showMinimized();
+    for (PlotWindow* minimised : {m_windows.phia, m_windows.zelPhase, m_windows.groupDelay})
+        if (minimised)
+            minimised->showMinimized();
+    m_state.PlotLegend = SettingsFile(m_state.DataFolder).legend();
+    for (PlotWindow* plot : m_windows.plotsInClosingOrder())
+        if (plot)
+            plot->setLegendShown(m_state.PlotLegend);
     QFile contour(QString::fromStdString(
         model::MainWindowState::joinPath(m_state.DataFolder, "contour.txt")));
     if (contour.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -617,6 +629,21 @@ void MainWindow::showMeasurements() {
     }
 }
 
+void MainWindow::setSlotShown(int slot, bool shown) {
+    m_state.setSlotHidden(slot, !shown);
+    for (PlotWindow* window : m_windows.plotsInClosingOrder())
+        if (window)
+            window->setHiddenSlots(m_state.slotsHidden());
+}
+
+void MainWindow::setLegendShown(bool on) {
+    m_state.PlotLegend = on;
+    SettingsFile(m_state.DataFolder).setLegend(on);
+    for (PlotWindow* window : m_windows.plotsInClosingOrder())
+        if (window)
+            window->setLegendShown(on);
+}
+
 void MainWindow::FormResize(PlotWindow*) {
     if (!m_refresh || !m_refresh->isEnabled())
         return;
@@ -639,9 +666,10 @@ void MainWindow::DrawSketch() {
 void MainWindow::showAllPlots() {
     // The result windows share the free screen area beside the main window in a grid, the
     // most used ones first; none covers another or the main window where the screen allows.
-    const std::vector<QWidget*> windows{m_windows.spl,    m_windows.zel,  m_windows.skizze,
-                                        m_windows.splmax, m_windows.ausl, m_windows.pmax,
-                                        m_windows.znorm,  m_windows.phia, m_windows.param};
+    const std::vector<QWidget*> windows{m_windows.spl,    m_windows.zel,      m_windows.skizze,
+                                        m_windows.splmax, m_windows.ausl,     m_windows.pmax,
+                                        m_windows.phia,   m_windows.zelPhase, m_windows.groupDelay,
+                                        m_windows.znorm,  m_windows.param};
     const QMargins frame = knownFrame();
     const std::vector<QRect> cells =
         plot::TileBeside(availableArea(), frameGeometry(), static_cast<int>(windows.size()),
@@ -694,6 +722,45 @@ void MainWindow::applyWindowGeometry() {
         auto found = m_state.form.windows.find(key);
         if (window && found != m_state.form.windows.end())
             window->move(found->second.left, found->second.top);
+    }
+}
+
+namespace {
+
+// The plot windows whose places the user's settings keep, by their names there.
+std::vector<std::pair<const char*, QWidget*>> settingsPlaced(const Windows& windows) {
+    return {{"ZelPhase", windows.zelPhase}, {"GroupDelay", windows.groupDelay}};
+}
+
+} // namespace
+
+void MainWindow::applySettingsWindowGeometry() {
+    // Before the first showing the data folder is not in the model yet; it is where the
+    // start-up will find it.
+    const SettingsFile settings(m_state.DataFolder.empty() ? AppFolders::locate().DataFolder
+                                                           : m_state.DataFolder);
+    const QRect desktop = availableArea();
+    for (const auto& [name, window] : settingsPlaced(m_windows)) {
+        const std::optional<model::WindowGeometry> g = settings.windowGeometry(name);
+        if (!window || !g)
+            continue;
+        // The client size and the place of the frame, kept on the screen.
+        window->resize(
+            QSize(std::min(g->width, desktop.width()), std::min(g->height, desktop.height()))
+                .expandedTo(window->minimumSize()));
+        window->move(std::clamp(g->left, desktop.left(), desktop.right() - 40),
+                     std::clamp(g->top, desktop.top(), desktop.bottom() - 40));
+    }
+}
+
+void MainWindow::storeSettingsWindowGeometry() const {
+    const SettingsFile settings(m_state.DataFolder);
+    for (const auto& [name, window] : settingsPlaced(m_windows)) {
+        if (!window)
+            continue;
+        // A minimised window keeps the place it has when it is shown again.
+        settings.setWindowGeometry(name, {window->x(), window->y(), window->height(),
+                                          window->width(), model::WindowState::Normal});
     }
 }
 
@@ -799,6 +866,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::closeOtherWindows() {
+    storeSettingsWindowGeometry();
     for (PlotWindow* plot : m_windows.plotsInClosingOrder())
         if (plot)
             plot->closeForGood();

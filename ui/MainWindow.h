@@ -27,6 +27,7 @@ class FileMenuActions;
 class LivePreview;
 class HtmlExportAction;
 class MeasurementActions;
+class PlotExportAction;
 class ResponseExportAction;
 class FormBinding;
 class MessageBoxes;
@@ -69,6 +70,11 @@ public:
     void NewGrids();
     void DrawGraphs();
     void DrawSketch();
+    // Shows or hides the curves of slot `slot` in every plot window (a legend click or the
+    // "Runs" menu of a plot window).
+    void setSlotShown(int slot, bool shown);
+    // The legend of the runs in every plot window, on or off; kept in the user's settings.
+    void setLegendShown(bool on);
     // The measurements changed: the windows redraw with them. While curves are drawn
     // (BtnRefresh enabled) as DrawGraphs; otherwise (before a run, after "Delete all plots"
     // or an open) a window that draws a measurement gets its grid, scaled to take it in, and
@@ -100,6 +106,10 @@ public:
     void captureWindowGeometry();
     // A project's window places, outer sizes and states, and the main window's place.
     void applyLoadedWindowGeometry();
+    // The places and client sizes of the windows the project file has no keys for (the
+    // impedance's phase and the group delay) from the user's settings, before the windows
+    // are first shown; closing the program stores them there.
+    void applySettingsWindowGeometry();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -121,6 +131,8 @@ private:
     void showNotices(const std::vector<engine::Notice>& notices);
     // Start-up: the stored places of the windows that placeWindows does not set.
     void applyWindowGeometry();
+    // The counterpart of applySettingsWindowGeometry, when the program closes.
+    void storeSettingsWindowGeometry() const;
     void closeOtherWindows();
     // The window manager's frame around `window` (none while it is not framed).
     static QMargins frameOf(const QWidget* window);
@@ -137,6 +149,7 @@ private:
     HtmlExportAction* m_htmlExport = nullptr;         // a child object
     MeasurementActions* m_measurements = nullptr;     // a child object
     ResponseExportAction* m_responseExport = nullptr; // a child object
+    PlotExportAction* m_plotExport = nullptr;         // a child object
 
     QTabWidget* m_pages = nullptr;
     QProgressBar* m_progress = nullptr;

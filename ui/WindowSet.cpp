@@ -1,4 +1,4 @@
-// Creates and owns the twelve windows of the program, in the order of the form set.
+// Creates and owns the fourteen windows of the program, in the order of the form set.
 #include "WindowSet.h"
 
 #include <QCoreApplication>
@@ -42,6 +42,9 @@ WindowSet::WindowSet(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer& v
     w.optionen = create<OptionsDialog>(m_owned, w.main);
     w.splmax = create<PlotWindow>(m_owned, QStringLiteral("SPLmaxForm"), PlotKind::SPLmax);
     w.phia = create<PlotWindow>(m_owned, QStringLiteral("PhiaForm"), PlotKind::Phia);
+    w.zelPhase = create<PlotWindow>(m_owned, QStringLiteral("ZelPhaseForm"), PlotKind::ZelPhase);
+    w.groupDelay =
+        create<PlotWindow>(m_owned, QStringLiteral("GroupDelayForm"), PlotKind::GroupDelay);
     w.main->attachWindows(w);
 }
 
@@ -53,7 +56,9 @@ WindowSet::~WindowSet() {
 
 void WindowSet::show() {
     // The windows exist on the screen's side before the main window places them, so that
-    // their outer sizes are known.
+    // their outer sizes are known; those whose places the user's settings keep get them
+    // first.
+    m_windows.main->applySettingsWindowGeometry();
     for (QWidget* window : m_windows.all())
         window->winId();
     m_windows.main->placeWindows();
@@ -62,8 +67,8 @@ void WindowSet::show() {
          {static_cast<QWidget*>(m_windows.param), static_cast<QWidget*>(m_windows.spl),
           static_cast<QWidget*>(m_windows.zel), static_cast<QWidget*>(m_windows.skizze)})
         shown->show();
-    for (PlotWindow* minimised :
-         {m_windows.ausl, m_windows.pmax, m_windows.splmax, m_windows.znorm, m_windows.phia})
+    for (PlotWindow* minimised : {m_windows.ausl, m_windows.pmax, m_windows.splmax, m_windows.znorm,
+                                  m_windows.phia, m_windows.zelPhase, m_windows.groupDelay})
         minimised->showMinimized();
 }
 

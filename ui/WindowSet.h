@@ -1,4 +1,4 @@
-// Creates and owns the twelve windows of the program, in the order of the form set.
+// Creates and owns the fourteen windows of the program, in the order of the form set.
 #pragma once
 
 #include <QWidget>
@@ -16,7 +16,7 @@ class MessageBoxes;
 class WindowSet {
 public:
     // Main window, "Misc", about box, cone amplitude, power, impedance, radiation impedance,
-    // SPL, sketch, options, maximum SPL, phase.
+    // SPL, sketch, options, maximum SPL, phase, then the impedance's phase and the group delay.
     // The main window shows its dialogs and documents through `boxes`, `dialogs`, `viewer`.
     WindowSet(MessageBoxes& boxes, FileDialogs& dialogs, DesktopViewer& viewer);
     ~WindowSet();

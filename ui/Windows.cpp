@@ -1,4 +1,4 @@
-// The twelve windows of the program, as the main window reaches them.
+// The fourteen windows of the program, as the main window reaches them.
 #include "Windows.h"
 
 #include <QWidget>
@@ -13,11 +13,12 @@
 namespace ui {
 
 std::vector<QWidget*> Windows::all() const {
-    return {main, param, about, ausl, pmax, zel, znorm, spl, skizze, optionen, splmax, phia};
+    return {main, param,  about,    ausl,   pmax, zel,      znorm,
+            spl,  skizze, optionen, splmax, phia, zelPhase, groupDelay};
 }
 
 std::vector<PlotWindow*> Windows::plotsInClosingOrder() const {
-    return {ausl, phia, pmax, spl, splmax, zel, znorm};
+    return {ausl, phia, pmax, spl, splmax, zel, znorm, zelPhase, groupDelay};
 }
 
 QObject* Windows::find(const QString& target) const {

@@ -1,4 +1,4 @@
-// The twelve windows of the program, as the main window reaches them.
+// The fourteen windows of the program, as the main window reaches them.
 #pragma once
 
 #include <QString>
@@ -27,12 +27,14 @@ struct Windows {
     PlotWindow* spl = nullptr;      // sound pressure level
     SketchWindow* skizze = nullptr; // principle sketch
     OptionsDialog* optionen = nullptr;
-    PlotWindow* splmax = nullptr; // linear maximum SPL
-    PlotWindow* phia = nullptr;   // acoustic phase
+    PlotWindow* splmax = nullptr;     // linear maximum SPL
+    PlotWindow* phia = nullptr;       // acoustic phase
+    PlotWindow* zelPhase = nullptr;   // phase of the electrical impedance
+    PlotWindow* groupDelay = nullptr; // group delay of the acoustic response
 
     // In the order they are created.
     std::vector<QWidget*> all() const;
-    // The seven plot windows in the order they close when the program ends.
+    // The nine plot windows in the order they close when the program ends.
     std::vector<PlotWindow*> plotsInClosingOrder() const;
     // A window by its object name ("AuslForm"), a control of one ("AuslForm.Label18"), or
     // else a control, action or menu of the main window ("EditRdc"); nullptr if none.

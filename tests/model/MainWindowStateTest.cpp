@@ -112,3 +112,35 @@ TEST(ColourSlots, ClearValuesEmptiesTheRowsItNamesAndKeepsTheOthers) {
 }
 
 } // namespace
+
+// Each slot keeps the project file's name of its run for the legend ("" while the project was
+// never saved) and whether it is hidden; a new run into the slot shows it again, and "Delete
+// all plots" forgets both.
+TEST(ColourSlots, SlotsKeepTheirRunsNameAndHiddenState) {
+    model::MainWindowState state = checkedState();
+    state.DocumentsFolder = "/home/u/Documents";
+    state.ProjectFileName = "/home/u/Documents/new.vmx";
+    state.simulate();
+    EXPECT_EQ(state.slotResults[0].name, "");
+
+    state.advanceColourSlot();
+    state.ProjectFileName = "/home/u/horns/big horn.vmx";
+    state.simulate();
+    EXPECT_EQ(state.slotResults[1].name, "big horn.vmx");
+    EXPECT_EQ(state.slotResults[0].name, ""); // the earlier run keeps its own
+
+    state.setSlotHidden(1, true);
+    state.setSlotHidden(7, true); // no such slot: nothing happens
+    EXPECT_EQ(state.slotsHidden(), (std::array<bool, model::SlotCount>{false, true, false, false}));
+    state.ProjectFileName = "/home/u/horns/small.vmx";
+    state.simulate(); // again into slot 1
+    EXPECT_FALSE(state.slotResults[1].hidden);
+    EXPECT_EQ(state.slotResults[1].name, "small.vmx");
+
+    state.setSlotHidden(0, true);
+    state.clearValues();
+    for (const model::SlotResults& slot : state.slotResults) {
+        EXPECT_FALSE(slot.hidden);
+        EXPECT_EQ(slot.name, "");
+    }
+}

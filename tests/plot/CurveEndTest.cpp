@@ -136,7 +136,10 @@ TEST(CurveEndNote, TellsWhereAndWhyEachEarlyCurveEnds) {
             {"simulated up to ", -1}, {"2.26 kHz", 0}, {", ", -1}, {"3.77 kHz", 1}, {":", -1}}));
     EXPECT_EQ(two[1], (plot::NoteLine{{horn, -1}}));
 
-    // Empty slots and windows without curves have nothing to say.
+    // Empty or hidden slots and windows without curves have nothing to say.
+    plot::PlotInput hidden = windowWith({{2263.73, CurveEnd::HornSegments}});
+    hidden.hidden[0] = true;
+    EXPECT_TRUE(plot::CurveEndNote(hidden).empty());
     plot::PlotInput cleared = windowWith({{2263.73, CurveEnd::HornSegments}});
     cleared.filled[0] = false;
     EXPECT_TRUE(plot::CurveEndNote(cleared).empty());

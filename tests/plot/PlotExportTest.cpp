@@ -74,7 +74,20 @@ TEST(PlotExport, PngAndSvgPictureTheWindowAtTheSizeAsked) {
     EXPECT_NE(bytes.find("<polyline"), std::string::npos); // the curves as vectors
 
     EXPECT_NE(plot::WritePlotPng(window(), QSize(0, 10), png.toStdString()), "");
-    EXPECT_NE(
-        plot::WritePlotPng(window(), QSize(10, 10), dir.filePath("no/such/x.png").toStdString()),
-        "");
+}
+
+// A failed export names the file and the reason.
+TEST(PlotExport, FailureNamesTheFileAndTheReason) {
+    QTemporaryDir dir;
+    const std::string missing = dir.filePath("no/such/x").toStdString();
+    const std::string noFolder = "Cannot write " + missing;
+    EXPECT_EQ(plot::WritePlotPng(window(), QSize(10, 10), missing + ".png").rfind(noFolder, 0), 0u);
+    EXPECT_EQ(plot::WritePlotSvg(window(), QSize(10, 10), missing + ".svg", "").rfind(noFolder, 0),
+              0u);
+    EXPECT_EQ(plot::WritePlotCsv(window(), missing + ".csv"),
+              noFolder + ".csv: " + "No such file or directory");
+
+    const QString csv = dir.filePath("curves.csv");
+    ASSERT_EQ(plot::WritePlotCsv(window(), csv.toStdString()), "");
+    EXPECT_EQ(readFile(csv), plot::VisibleCurvesCsv(window()));
 }

@@ -188,6 +188,36 @@ TEST(PlotLayout, ValueLabelsSitOnTheirGridLines) {
     }
 }
 
+// The value axis title lies in its band above the plot area at every size: clear of the value
+// labels, of the plot area (where the note lies) and inside the client area; the labels still
+// sit on the lines of the smaller plot area. Without the title nothing moves.
+TEST(PlotLayout, AxisTitleBandAboveTheValueLabels) {
+    const std::pair<int, int> sizes[] = {{412, 233}, {292, 173}, {900, 615}};
+    for (PlotKind kind : plot::AllPlotKinds) {
+        for (auto [width, height] : sizes) {
+            const std::string where =
+                plot::PlotName(kind) + " " + std::to_string(width) + "x" + std::to_string(height);
+            const plot::PlotLayout plain = plot::LayoutPlotWindow(kind, width, height);
+            const plot::PlotLayout l = plot::LayoutPlotWindow(kind, width, height, true);
+            EXPECT_EQ(plain.axisTitle, plot::PixelRect{}) << where;
+            const plot::PixelRect& t = l.axisTitle;
+            EXPECT_GT(t.width, 0) << where;
+            EXPECT_GE(t.left, 0) << where;
+            EXPECT_GE(t.top, 0) << where;
+            EXPECT_LE(t.left + t.width, width) << where;
+            EXPECT_LE(t.top + t.height, l.image.top) << where; // above the plot area and note
+            for (int j = 0; j < l.valueLabelCount; ++j)
+                EXPECT_LE(t.top + t.height, l.valueLabels[static_cast<size_t>(j)].top)
+                    << where << " label " << j;
+            EXPECT_EQ(l.image.top, plain.image.top + plot::AxisTitleBand) << where;
+            EXPECT_EQ(l.image.top + l.image.height, plain.image.top + plain.image.height) << where;
+            EXPECT_EQ(l.strip, plain.strip) << where;
+            const plot::PixelRect& top = l.valueLabels[static_cast<size_t>(l.valueLabelCount - 1)];
+            EXPECT_EQ(top.top + top.height / 2, l.image.top) << where;
+        }
+    }
+}
+
 TEST(FormResize, SnapsToMultiplesOfTwenty) {
     const std::pair<int, int> cases[] = {{433, 440}, {247, 240}, {430, 440}, {429, 420},
                                          {440, 440}, {300, 300}, {209, 200}, {210, 220}};

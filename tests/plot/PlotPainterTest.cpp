@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <QDir>
 #include <QFontMetrics>
@@ -261,6 +262,63 @@ TEST(PaintPlot, NoteWhereACurveEndsEarlyLiesUnderTheCurves) {
     EXPECT_GT(inkIn(crossed, topRightLeft, W - 4, H - 28, yOf(5) - 2), 50);
     for (int x = topRightLeft; x <= xOf(1000); ++x)
         EXPECT_EQ(imagePixel(crossed, {x, yOf(5)}), qRgb(0, 0, 0)) << x;
+}
+
+// The legend as painted: each run's line in its colour where the painted layout says, so that
+// a click there finds the run; a hidden run's line greyed.
+TEST(PaintPlot, LegendLinesLieWhereThePaintedLayoutPutsThem) {
+    plot::PlotInput in = flatInput(PlotKind::SPL);
+    in.rows[0] = in.rows[1] = plottest::FlatRun();
+    in.filled = {true, true, false, false};
+    in.legend = true;
+    in.slotName[0] = "horn.vmx";
+    in.hidden[1] = true;
+    const QImage picture = plot::RenderPlot(in);
+    const plot::NoteLayout layout = plot::PaintedNoteLayout(in, QSize(W, H));
+    ASSERT_EQ(layout.lines.size(), 2u);
+    // Text is smoothed: count the pixels that pass a test of their colour.
+    const auto count = [&](const plot::PixelRect& r, const std::function<bool(QColor)>& test) {
+        int n = 0;
+        for (int y = r.top; y < r.top + r.height; ++y)
+            for (int x = r.left; x < r.left + r.width; ++x)
+                n += test(QColor(imagePixel(picture, {x, y})));
+        return n;
+    };
+    // Darker than the grey of a hidden run's text (80, 80, 80) can be.
+    const auto black = [](QColor c) { return c.lightness() < 75; };
+    const auto inked = [](QColor c) { return c.lightness() < 200; };
+    const auto reddish = [](QColor c) { return c.red() - c.green() > 60; };
+    EXPECT_GT(count(layout.lines[0].rect, black), 5);
+    EXPECT_GT(count(layout.lines[1].rect, inked), 10);
+    EXPECT_EQ(count(layout.lines[1].rect, reddish), 0);
+    EXPECT_EQ(count(layout.lines[1].rect, black), 0);
+    for (int slot : {0, 1}) {
+        const plot::PixelRect& r = layout.lines[static_cast<size_t>(slot)].rect;
+        EXPECT_EQ(plot::LegendSlotAt(layout, r.left + 2, r.top + r.height / 2), slot);
+    }
+    in.legend = false;
+    EXPECT_TRUE(plot::PaintedNoteLayout(in, QSize(W, H)).lines.empty());
+}
+
+// The value axis title is painted in its band, only when asked for: the pictures keep their
+// look.
+TEST(PaintPlot, AxisTitleOnlyWhenAsked) {
+    plot::PlotInput in = flatInput(PlotKind::Zel);
+    const QImage plain = plot::RenderPlot(in);
+    in.axisTitle = true;
+    const QImage titled = plot::RenderPlot(in);
+    const plot::PlotLayout l = plot::LayoutPlotWindow(PlotKind::Zel, 412, 233, true);
+    int ink = 0;
+    for (int y = l.axisTitle.top; y < l.axisTitle.top + l.axisTitle.height; ++y)
+        for (int x = l.axisTitle.left; x < l.axisTitle.left + 60; ++x)
+            ink += qGray(titled.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 20);
+    // The plot area moved down by the band; its frame is where the layout says.
+    EXPECT_EQ(titled.pixel(l.image.left + 100, l.image.top), qRgb(160, 160, 160));
+    EXPECT_EQ(plain.pixel(l.image.left + 100, l.image.top - plot::AxisTitleBand),
+              qRgb(160, 160, 160));
+    in.axisTitle = false;
+    EXPECT_EQ(plot::RenderPlot(in), plain);
 }
 
 TEST(PaintPlot, ImaginaryPartIsDashed) {

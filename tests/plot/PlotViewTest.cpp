@@ -2,6 +2,7 @@
 #include "PlotView.h"
 #include "PlotReadout.h"
 #include "PlotTestRows.h"
+#include "ReadoutBox.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,11 @@ TEST(PlotReadout, NamesEachDrawnCurveWithItsValueAndUnit) {
     plottest::PutLevelRun(in, 2, 92, 500);
     in.overlays.push_back({{20, 2000}, {80, 100}, "horn.frd", Qt::red});
 
+    in.slotName[0] = "horn.vmx";
     const plot::Readout low = plot::ReadoutAt(in, 200);
     EXPECT_EQ(low.frequencyText, "200Hz");
     ASSERT_EQ(low.entries.size(), 3u);
-    EXPECT_EQ(low.entries[0].name, "Run 1");
+    EXPECT_EQ(low.entries[0].name, "horn.vmx"); // as the legend names it
     EXPECT_EQ(low.entries[0].value, "90.00 dB");
     EXPECT_EQ(low.entries[1].name, "Run 3");
     EXPECT_EQ(low.entries[1].colour, in.SlotColour[2]);
@@ -66,7 +68,11 @@ TEST(PlotReadout, NamesEachDrawnCurveWithItsValueAndUnit) {
     const plot::Readout high = plot::ReadoutAt(in, 5000);
     EXPECT_EQ(high.frequencyText, "5kHz");
     ASSERT_EQ(high.entries.size(), 1u);
-    EXPECT_EQ(high.entries[0].name, "Run 1");
+    EXPECT_EQ(high.entries[0].name, "horn.vmx");
+
+    // A hidden run is not read.
+    in.hidden[0] = true;
+    EXPECT_EQ(plot::ReadoutAt(in, 200).entries.size(), 2u);
 
     in.kind = plot::PlotKind::Zel;
     EXPECT_EQ(plot::ValueUnit(in.kind), "Ω");
@@ -117,4 +123,89 @@ TEST(PlotView, RectangleZoomGivesRoundValueLimits) {
     const plot::ViewRange round = plot::RoundValueRange({10, 20000, 9.9, 19.9});
     EXPECT_DOUBLE_EQ(round.lo, 7.5); // steps of 2 from 8 end at 18
     EXPECT_DOUBLE_EQ(round.hi, 20);
+}
+
+TEST(PlotView, ZoomedFrequenciesAreRoundedToThreeDigitsInsideTheAxis) {
+    struct Case {
+        plot::ViewRange view;
+        double fmin, fmax;
+    };
+    const Case cases[] = {
+        {{63.695, 2778.4, 1, 2}, 63.7, 2780},
+        {{10.004, 19999.7, 1, 2}, 10, 20000},
+        {{9.9996, 20049, 1, 2}, 10, 20000}, // rounded beyond the axis: held at its ends
+        {{1000.2, 1200.4, 1, 2}, 1000, 1200},
+    };
+    for (const Case& c : cases) {
+        const plot::ViewRange rounded = plot::RoundFrequencies(c.view, Full);
+        EXPECT_NEAR(rounded.fmin, c.fmin, c.fmin * 1e-12) << c.view.fmin;
+        EXPECT_NEAR(rounded.fmax, c.fmax, c.fmax * 1e-12) << c.view.fmax;
+        EXPECT_EQ(rounded.lo, 1);
+        EXPECT_EQ(rounded.hi, 2);
+    }
+    // A span that rounding would close stays as it was.
+    const plot::ViewRange narrow{1000.1, 1000.4, 0, 1};
+    EXPECT_EQ(plot::RoundFrequencies(narrow, Full), narrow);
+}
+
+// A view applied to a window: the axis limits of its own row (or its own range) and labels
+// computed for them; the phase keeps ±180°, and the other rows stay as they were.
+TEST(PlotView, WithViewSetsTheWindowsOwnAxesAndLabels) {
+    plot::PlotInput in;
+    in.AxisMin.fill(1);
+    in.AxisMax.fill(2);
+    in.AxisMin[7] = 10;
+    in.AxisMax[7] = 20000;
+    const plot::ViewRange view{100, 1000, 68, 88};
+    struct Case {
+        plot::PlotKind kind;
+        int row; // -1: none
+    };
+    const Case cases[] = {{plot::PlotKind::SPL, 0},
+                          {plot::PlotKind::Zel, 1},
+                          {plot::PlotKind::Znorm, 5},
+                          {plot::PlotKind::GroupDelay, -1},
+                          {plot::PlotKind::ZelPhase, -1}};
+    for (const Case& c : cases) {
+        in.kind = c.kind;
+        const plot::PlotInput shown = plot::WithView(in, view);
+        const std::string name = plot::PlotName(c.kind);
+        EXPECT_EQ(shown.AxisMin[7], 100) << name;
+        EXPECT_EQ(shown.AxisMax[7], 1000) << name;
+        for (int row = 0; row < 7; ++row)
+            if (row != c.row) {
+                EXPECT_EQ(shown.AxisMin[static_cast<size_t>(row)], 1) << name << row;
+                EXPECT_EQ(shown.AxisMax[static_cast<size_t>(row)], 2) << name << row;
+            }
+        const plot::ViewRange after = plot::ViewOf(shown);
+        if (plot::IsPhaseWindow(c.kind)) {
+            EXPECT_EQ(after, (plot::ViewRange{100, 1000, -180, 180})) << name;
+            EXPECT_FALSE(shown.valueLabels) << name;
+            continue;
+        }
+        EXPECT_EQ(after, view) << name;
+        ASSERT_TRUE(shown.valueLabels) << name;
+        EXPECT_EQ(*shown.valueLabels, plot::ValueLabelTexts(c.kind, 68, 88)) << name;
+        EXPECT_EQ(shown.valueLabels->front(), "68") << name;
+    }
+}
+
+// The readout box beside the pointer: below right, flipped where the image ends, and held
+// inside an image too small for either side.
+TEST(ReadoutBox, PlacedBesideThePointerInsideTheImage) {
+    const int W = 349, H = 175, w = 90, h = 40;
+    struct Case {
+        int x, y;
+        plot::PixelRect box;
+    };
+    const Case cases[] = {
+        {10, 10, {10 + plot::ReadoutGap, 10 + plot::ReadoutGap, w, h}},
+        {340, 10, {340 - plot::ReadoutGap - w, 10 + plot::ReadoutGap, w, h}},
+        {10, 170, {10 + plot::ReadoutGap, 170 - plot::ReadoutGap - h, w, h}},
+        {340, 170, {340 - plot::ReadoutGap - w, 170 - plot::ReadoutGap - h, w, h}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plot::PlaceReadoutBox(c.x, c.y, w, h, W, H), c.box) << c.x << "," << c.y;
+    // Room on neither side: as far in as the image allows.
+    EXPECT_EQ(plot::PlaceReadoutBox(50, 30, w, h, 120, 60), (plot::PixelRect{30, 20, w, h}));
 }

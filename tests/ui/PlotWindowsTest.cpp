@@ -27,6 +27,7 @@
 #include "PlotGrid.h"
 #include "PlotLayout.h"
 #include "PlotMapping.h"
+#include "PlotPainter.h"
 #include "PlotPictures.h"
 #include "PlotWindow.h"
 #include "SketchWindow.h"
@@ -59,7 +60,7 @@ QStringList labelTexts(const ui::PlotWindow* w) {
 QPoint splPixel(const StartedProgram& program, const ui::PlotWindow* w, int slot, int i) {
     const model::MainWindowState& s = program.state();
     const engine::ResultRows& rows = s.slotResults[static_cast<size_t>(slot)].rows;
-    const plot::PlotLayout layout = plot::LayoutPlotWindow(PlotKind::SPL, w->width(), w->height());
+    const plot::PlotLayout layout = w->layout();
     const std::optional<plot::Pixel> p = plot::PlotPixel(
         plot::fx(rows.f[i], s.AxisMin[7], s.AxisMax[7]),
         plot::fy(rows.SPL[i], s.AxisMin[0], s.AxisMax[0]), layout.image.width, layout.image.height);
@@ -67,14 +68,14 @@ QPoint splPixel(const StartedProgram& program, const ui::PlotWindow* w, int slot
 }
 
 bool insideImage(const ui::PlotWindow* w, QPoint p) {
-    const plot::PixelRect r = plot::LayoutPlotWindow(w->kind(), w->width(), w->height()).image;
+    const plot::PixelRect r = w->layout().image;
     return p.x() > r.left && p.x() < r.left + r.width - 1 && p.y() > r.top &&
            p.y() < r.top + r.height - 1;
 }
 
 // Pixels of the plot area (inside its frame) in one of the slot colours.
 int curvePixels(const ui::PlotWindow* w, const QImage& picture) {
-    const plot::PixelRect r = plot::LayoutPlotWindow(w->kind(), w->width(), w->height()).image;
+    const plot::PixelRect r = w->layout().image;
     int count = 0;
     for (int y = r.top + 1; y < r.top + r.height - 1; ++y)
         for (int x = r.left + 1; x < r.left + r.width - 1; ++x) {
@@ -88,7 +89,7 @@ int curvePixels(const ui::PlotWindow* w, const QImage& picture) {
 // value, both as a control and as painted: the ink in the label column lies within half a
 // label height of those lines, and near each of them.
 bool labelsOnGridLines(const ui::PlotWindow* w) {
-    const plot::PlotLayout layout = plot::LayoutPlotWindow(w->kind(), w->width(), w->height());
+    const plot::PlotLayout layout = w->layout();
     const int bands = plot::BandCount(w->kind());
     std::vector<int> lines{layout.image.top};
     for (int y : plot::ComputePlotGrid(layout.image.width, layout.image.height, 10, 20000, bands, 8)
@@ -106,7 +107,8 @@ bool labelsOnGridLines(const ui::PlotWindow* w) {
             return false;
     const QImage picture = w->picture();
     std::vector<bool> inked(labelled.size(), false);
-    for (int y = 0; y < layout.strip.top; ++y)
+    // Below the band of the value axis title.
+    for (int y = layout.axisTitle.top + layout.axisTitle.height; y < layout.strip.top; ++y)
         for (int x = 0; x < layout.image.left - 2; ++x) {
             if (qGray(picture.pixel(x, y)) > 128)
                 continue;
@@ -161,21 +163,26 @@ void PlotWindowsTest::windowsStartEmptyInTheirStartStates() {
     StartedProgram program;
     const QStringList values = {"60", "70", "80", "90", "100", "110"};
     const QStringList phase = {"-180", "-90", "0", "90", "180"};
+    const QStringList delay = {"0", "2", "4", "6", "8", "10"};
+    QCOMPARE(plotWindows(program).size(), size_t(9));
     for (ui::PlotWindow* w : plotWindows(program)) {
         const bool normal = w->kind() == PlotKind::SPL || w->kind() == PlotKind::Zel;
         QVERIFY2(w->isMinimized() != normal, qPrintable(w->objectName()));
         QCOMPARE(w->size(), QSize(412, 233));
-        QCOMPARE(labelTexts(w), w->kind() == PlotKind::Phia ? phase : values);
-        // The controls of the form, at their design places.
-        QCOMPARE(w->findChild<QWidget*>("Image1")->geometry(), QRect(48, 10, 349, 175));
+        QCOMPARE(labelTexts(w), plot::IsPhaseWindow(w->kind())      ? phase
+                                : w->kind() == PlotKind::GroupDelay ? delay
+                                                                    : values);
+        // The controls of the form at their design places, the plot area below the band of
+        // the value axis title.
+        QCOMPARE(w->findChild<QWidget*>("Image1")->geometry(), QRect(48, 24, 349, 161));
         QCOMPARE(w->findChild<QWidget*>("xAxis")->geometry(), QRect(40, 196, 374, 13));
         QCOMPARE(w->findChild<QLabel*>("Label18")->geometry(), QRect(172, 212, 99, 16));
         QCOMPARE(w->findChild<QLabel*>("Label1")->geometry(), QRect(5, 179, 32, 13));
         QCOMPARE(w->findChild<QLabel*>("Label18")->text(), QStringLiteral("Frequency [Hz]"));
-        QCOMPARE(w->findChild<QLabel*>("Label6") != nullptr, w->kind() != PlotKind::Phia);
+        QCOMPARE(w->findChild<QLabel*>("Label6") != nullptr, !plot::IsPhaseWindow(w->kind()));
         // No grid before the first run: the plot area shows the window colour.
         const QImage picture = w->picture();
-        QCOMPARE(picture.pixelColor(48 + 100, 10 + 80), plot::DefaultButtonFace());
+        QCOMPARE(picture.pixelColor(48 + 100, 24 + 80), plot::DefaultButtonFace());
         QCOMPARE(curvePixels(w, picture), 0);
     }
 }
@@ -247,7 +254,7 @@ void PlotWindowsTest::runDrawsTheCurvesWhereTheMappingPutsThem() {
     QVERIFY(checked > last / 2);
     // Nothing right of the last point.
     const int endX = splPixel(program, spl, 0, last).x();
-    const plot::PixelRect image = plot::LayoutPlotWindow(PlotKind::SPL, 412, 233).image;
+    const plot::PixelRect image = spl->layout().image;
     for (int x = endX + 2; x < image.left + image.width - 1; ++x)
         for (int y = image.top + 1; y < image.top + image.height - 1; ++y)
             QVERIFY(shown.pixelColor(x, y) != Black);
@@ -396,8 +403,8 @@ void PlotWindowsTest::resizeSnapsAndRedrawsOnlyWhileRefreshIsEnabled() {
     QCOMPARE(program.state().AxisMax[7], 0.0);
     // The plot area follows all four edges.
     QCOMPARE(zel->findChild<QWidget*>("Image1")->geometry(),
-             QRect(48, 10, zel->width() - 412 + 349, zel->height() - 233 + 175));
-    QCOMPARE(zel->picture().pixelColor(48 + 100, 10 + 80), plot::DefaultButtonFace());
+             QRect(48, 24, zel->width() - 412 + 349, zel->height() - 233 + 161));
+    QCOMPARE(zel->picture().pixelColor(48 + 100, 24 + 80), plot::DefaultButtonFace());
 
     ui::PlotWindow* spl = program.windows().spl;
     program.pressF9();
@@ -442,7 +449,7 @@ void PlotWindowsTest::deleteAllPlotsLeavesEmptyGridsThatResizingKeeps() {
         const QImage picture = w->picture();
         QCOMPARE(curvePixels(w, picture), 0);
         // An empty white grid, the labels as they were.
-        QCOMPARE(picture.pixelColor(48 + 2, 10 + 2), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(48 + 2, 24 + 2), QColor(Qt::white));
         QCOMPARE(labelTexts(w), labelsBefore[k]);
     }
 
@@ -513,7 +520,8 @@ void PlotWindowsTest::valueLabelsStayOnTheirGridLinesAfterEveryResize() {
     resizeBoth("after Delete all plots");
 }
 
-// velmora-sim run --pictures draws what a fresh program shows after one Start.
+// velmora-sim run --pictures draws what a fresh program shows after one Start, without the
+// program's legend and value axis title.
 void PlotWindowsTest::commandLinePicturesAreTheWindowsOfAFreshRun() {
     StartedProgram program;
     QVERIFY(program.active());
@@ -528,8 +536,15 @@ void PlotWindowsTest::commandLinePicturesAreTheWindowsOfAFreshRun() {
         const QImage written(pictures.filePath(file));
         QVERIFY2(!written.isNull(), qPrintable(file));
         QCOMPARE(written.size(), QSize(412, 233));
+        // The picture is the window's drawing; the window adds the legend of the runs and the
+        // value axis title to it, and nothing else.
+        plot::PlotInput drawn = w->drawnInput();
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
-                 w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+                 plot::RenderPlot(drawn).convertToFormat(QImage::Format_RGB32));
+        drawn.legend = true;
+        drawn.axisTitle = true;
+        QCOMPARE(w->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 plot::RenderPlot(drawn, w->size()).convertToFormat(QImage::Format_RGB32));
     }
 }
 

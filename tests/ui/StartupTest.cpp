@@ -247,7 +247,9 @@ void StartupTest::windowSetHasItsCaptionsSizesAndPlaces() {
                                   "Priciple Sketch",
                                   "Options",
                                   "SPLmax in dB",
-                                  "Acoustic Phase in degrees"};
+                                  "Acoustic Phase in degrees",
+                                  "Electrical impedance phase in degrees",
+                                  "Group delay in ms"};
     const std::vector<QWidget*> all = w.all();
     QCOMPARE(static_cast<int>(all.size()), captions.size());
     for (int i = 0; i < captions.size(); ++i)
@@ -264,7 +266,8 @@ void StartupTest::windowSetHasItsCaptionsSizesAndPlaces() {
     QCOMPARE(w.zel->frameGeometry().topLeft(), QPoint(spl.left(), spl.height() + 2));
     QCOMPARE(w.skizze->frameGeometry().topLeft(),
              QPoint(spl.left(), spl.height() + w.zel->frameGeometry().height() + 4));
-    QVERIFY(w.phia->isMinimized());
+    for (const QWidget* minimised : {w.phia, w.zelPhase, w.groupDelay})
+        QVERIFY2(minimised->isMinimized(), qPrintable(minimised->objectName()));
 }
 
 #include "StartupTest.moc"

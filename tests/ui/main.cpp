@@ -8,6 +8,7 @@
 QObject* makeStartupTest();
 QObject* makeMainWindowTest();
 QObject* makePlotWindowsTest();
+QObject* makePlotWorkTest();
 QObject* makeCrossoverPageTest();
 QObject* makeFileMenuTest();
 QObject* makeLivePreviewTest();
@@ -25,9 +26,9 @@ int main(int argc, char** argv) {
     ui::Appearance::apply(application);
     int failed = 0;
     for (auto make :
-         {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makeCrossoverPageTest,
-          makeLivePreviewTest, makeFileMenuTest, makeSketchWindowTest, makeHtmlExportTest,
-          makeMeasurementsTest, makeDriverFitDialogTest}) {
+         {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makePlotWorkTest,
+          makeCrossoverPageTest, makeLivePreviewTest, makeFileMenuTest, makeSketchWindowTest,
+          makeHtmlExportTest, makeMeasurementsTest, makeDriverFitDialogTest}) {
         std::unique_ptr<QObject> test(make());
         failed += QTest::qExec(test.get(), argc, argv);
     }
