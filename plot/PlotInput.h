@@ -82,6 +82,9 @@ struct PlotInput {
     // The value axis title (AxisTitle, e.g. "SPL [dB]") above the value labels: on in the
     // program's windows, off in the pictures.
     bool axisTitle = false;
+    // A zoomed view (WithView): the strip keeps the labels of its two ends inside it, since
+    // their values are no longer the short ones of the configured axis.
+    bool zoomed = false;
 };
 
 // The input of one window after DrawGraphs: the limits and labels of `labelling`, the slots

@@ -245,10 +245,20 @@ void PaintFrequencyStrip(QPainter& painter, QSize stripSize, int stripOffset, in
         const QFontMetrics metrics(painter.font());
         const PlotGridGeometry grid =
             ComputePlotGrid(imageWidth, 0, input.AxisMin[7], input.AxisMax[7], 0, stripOffset);
-        for (const StripLabel& label : grid.labels) {
+        for (size_t i = 0; i < grid.labels.size(); ++i) {
+            const StripLabel& label = grid.labels[i];
             const QString text = QString::fromStdString(label.text);
             const int width = metrics.horizontalAdvance(text);
-            const int left = StripLabelLeft(label.anchor, width);
+            int left = StripLabelLeft(label.anchor, width);
+            // A zoomed view shows no decade label beyond its ends, and keeps the labels of
+            // fmin and fmax (the last two) within the strip's margin either side of the image.
+            if (input.zoomed) {
+                const bool end = i + 2 >= grid.labels.size();
+                if (!end && (label.anchor < stripOffset || label.anchor > stripOffset + imageWidth))
+                    continue;
+                if (end)
+                    left = std::clamp(left, 0, std::max(0, 2 * stripOffset + imageWidth - width));
+            }
             if (left >= stripSize.width() || left + width < 0)
                 continue;
             // Texts are written on the strip's brush, so that a label written twice (fmax

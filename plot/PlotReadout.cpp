@@ -2,6 +2,7 @@
 #include "PlotReadout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "AxisScaling.h"
@@ -41,7 +42,14 @@ std::string withUnit(double value, PlotKind kind) {
 Readout ReadoutAt(const PlotInput& input, double frequency) {
     Readout r;
     r.frequency = frequency;
-    r.frequencyText = FormatEngineering(frequency, "0.##") + "Hz";
+    // "200 Hz", "1.25 kHz": the prefix goes with the unit.
+    std::string number = FormatEngineering(frequency, "0.##");
+    std::string prefix;
+    if (!number.empty() && !std::isdigit(static_cast<unsigned char>(number.back()))) {
+        prefix = number.back();
+        number.pop_back();
+    }
+    r.frequencyText = number + " " + prefix + "Hz";
     if (!(frequency > 0))
         return r;
     const bool phase = IsPhaseWindow(input.kind);

@@ -70,6 +70,7 @@ ViewRange ViewOf(const PlotInput& input) {
 
 PlotInput WithView(const PlotInput& input, const ViewRange& view) {
     PlotInput shown = input;
+    shown.zoomed = true;
     shown.AxisMin[7] = view.fmin;
     shown.AxisMax[7] = view.fmax;
     if (IsPhaseWindow(input.kind))

@@ -56,7 +56,7 @@ TEST(PlotReadout, NamesEachDrawnCurveWithItsValueAndUnit) {
 
     in.slotName[0] = "horn.vmx";
     const plot::Readout low = plot::ReadoutAt(in, 200);
-    EXPECT_EQ(low.frequencyText, "200Hz");
+    EXPECT_EQ(low.frequencyText, "200 Hz");
     ASSERT_EQ(low.entries.size(), 3u);
     EXPECT_EQ(low.entries[0].name, "horn.vmx"); // as the legend names it
     EXPECT_EQ(low.entries[0].value, "90.00 dB");
@@ -66,7 +66,7 @@ TEST(PlotReadout, NamesEachDrawnCurveWithItsValueAndUnit) {
 
     // Slot 2 ends at its first point above 500 Hz; the measurement at 2 kHz.
     const plot::Readout high = plot::ReadoutAt(in, 5000);
-    EXPECT_EQ(high.frequencyText, "5kHz");
+    EXPECT_EQ(high.frequencyText, "5 kHz");
     ASSERT_EQ(high.entries.size(), 1u);
     EXPECT_EQ(high.entries[0].name, "horn.vmx");
 

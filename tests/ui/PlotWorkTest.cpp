@@ -83,7 +83,7 @@ void turnWheel(ui::PlotWindow* w, QPoint at, int notches) {
     QApplication::sendEvent(w, &wheel);
 }
 
-// The number in front of a readout text ("92.31 dB", "1.25kHz" read with its prefix).
+// The number in front of a readout text ("92.31 dB", "1.25 kHz" read with its prefix).
 double numberOf(const std::string& text) {
     const double value = std::stod(text);
     return text.find('k') != std::string::npos ? value * 1000 : value;
@@ -236,7 +236,7 @@ void PlotWorkTest::readoutShowsTheValuesUnderThePointerAndAClickPinsIt() {
     QVERIFY(readout);
     const double f = numberOf(readout->frequencyText);
     QVERIFY2(std::abs(f - 100) < 3, readout->frequencyText.c_str());
-    QVERIFY(readout->frequencyText.ends_with("Hz"));
+    QVERIFY(readout->frequencyText.ends_with(" Hz"));
     QCOMPARE(readout->entries.size(), size_t(1));
     QCOMPARE(readout->entries[0].name, std::string("Run 1"));
     QVERIFY2(readout->entries[0].value.ends_with(" Ω"), readout->entries[0].value.c_str());
