@@ -70,7 +70,7 @@ const char* const UsageText =
     "                              Skizze.png (412 x 233)\n"
     "      --html FILE.html        the HTML export of the program after opening the projects\n"
     "                              and pressing Start once for each: FILE.html and the folder\n"
-    "                              FILE-Files beside it with the thirteen JPEG pictures of the\n"
+    "                              FILE-Files beside it with the fifteen JPEG pictures of the\n"
     "                              windows and input pages (drawn offscreen like --pictures;\n"
     "                              the user's settings and tables are not touched)\n"
     "      --set Control=value     change an input after loading, before the check (repeatable;\n"

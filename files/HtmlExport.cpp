@@ -1,4 +1,4 @@
-// The page of the HTML export: the project's texts around the thirteen window pictures.
+// The page of the HTML export: the project's texts around the fifteen window pictures.
 #include "HtmlExport.h"
 
 #include <fstream>
@@ -63,9 +63,9 @@ std::string reference(const std::string& folderName, std::string_view file) {
 
 const std::array<std::string_view, HtmlExport::PictureCount>& HtmlExport::pictureFiles() {
     static const std::array<std::string_view, PictureCount> files = {
-        "Skizze.jpg",  "SPL.jpg",   "Zel.jpg",      "Ausl.jpg",  "Pmax.jpg",
-        "SPLmax.jpg",  "Phia.jpg",  "Znorm.jpg",    "Param.jpg", "TreiberTab.jpg",
-        "HornTab.jpg", "FWTab.jpg", "AchsenTab.jpg"};
+        "Skizze.jpg",     "SPL.jpg",        "Zel.jpg",     "Ausl.jpg",  "Pmax.jpg",
+        "SPLmax.jpg",     "Phia.jpg",       "Znorm.jpg",   "Param.jpg", "ZelPhase.jpg",
+        "GroupDelay.jpg", "TreiberTab.jpg", "HornTab.jpg", "FWTab.jpg", "AchsenTab.jpg"};
     return files;
 }
 
@@ -232,6 +232,15 @@ void writeWindowTables(PageText& p, const HtmlExport::Texts& t) {
     p.image("<td style=\"text-align: center; width: 50%;\">", "Znorm.jpg", "Znorm.jpg", "</td>");
     p.image("<td style=\"text-align: center; width: 50%;\">", "Param.jpg", "Param.jpg", "</td>");
     p.line("</tr><tr><td></td><td></td>");
+    p.line("</tr></tbody></table>");
+
+    // The impedance's phase and the group delay, after the classic windows.
+    p.tableStart();
+    p.cell(t.zelPhase);
+    p.cell(t.groupDelay);
+    p.line("</tr><tr>");
+    p.image("<td>", "ZelPhase.jpg", "ZelPhase.jpg", "</td>");
+    p.image("<td>", "GroupDelay.jpg", "GroupDelay.jpg", "</td>");
     p.line("</tr></tbody></table>");
 }
 

@@ -21,13 +21,16 @@ public:
         std::string projectFileName; // ProjectFileName
         // Window captions.
         std::string sketch, spl, zel, ausl, pmax, splmax, phia, znorm, param;
+        std::string zelPhase, groupDelay; // the two windows after the classic ones
         // Headings of the input pictures: the hints of DE, TreiberTab, FWTab and AchsenTab
         // and the caption of the horn group box GroupBox7.
         std::string inputHint, driverHint, hornCaption, crossoverHint, axesHint;
     };
 
-    static constexpr int PictureCount = 13;
-    // The pictures in the order they are written: nine windows, then four input pages.
+    static constexpr int PictureCount = 15;
+    // The pictures in the order the page shows them: the sketch, the eleven windows (the
+    // classic ones, the parameter window, the impedance's phase and the group delay), then
+    // the four input pages.
     static const std::array<std::string_view, PictureCount>& pictureFiles();
 
     // ExportFolder: the export file name without its last five characters (".html"; UTF-8

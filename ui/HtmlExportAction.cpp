@@ -190,9 +190,9 @@ QImage HtmlExportAction::picture(const QString& file) {
         return w.skizze->picture(windowPictureSize(), refresh && refresh->isEnabled());
     }
     const std::pair<const char*, PlotWindow*> plots[] = {
-        {"SPL.jpg", w.spl},     {"Zel.jpg", w.zel},       {"Ausl.jpg", w.ausl},
-        {"Pmax.jpg", w.pmax},   {"SPLmax.jpg", w.splmax}, {"Phia.jpg", w.phia},
-        {"Znorm.jpg", w.znorm},
+        {"SPL.jpg", w.spl},     {"Zel.jpg", w.zel},           {"Ausl.jpg", w.ausl},
+        {"Pmax.jpg", w.pmax},   {"SPLmax.jpg", w.splmax},     {"Phia.jpg", w.phia},
+        {"Znorm.jpg", w.znorm}, {"ZelPhase.jpg", w.zelPhase}, {"GroupDelay.jpg", w.groupDelay},
     };
     for (const auto& [name, window] : plots) {
         if (file != QLatin1String(name))
@@ -288,6 +288,8 @@ files::HtmlExport::Texts HtmlExportAction::pageTexts() const {
     t.phia = caption("PhiaForm");
     t.znorm = caption("ZnormForm");
     t.param = caption("ParamForm");
+    t.zelPhase = caption("ZelPhaseForm");
+    t.groupDelay = caption("GroupDelayForm");
     t.inputHint = hint("DE");
     t.driverHint = hint("TreiberTab");
     t.hornCaption = caption("GroupBox7");

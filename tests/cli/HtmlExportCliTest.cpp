@@ -1,4 +1,4 @@
-// Runs velmora-sim run … --html and --pictures without a display: the page, its thirteen
+// Runs velmora-sim run … --html and --pictures without a display: the page, its fifteen
 // JPEG pictures at their sizes, Skizze.png, failures, and the user's data left alone.
 #include "JpegDecoder.h"
 
@@ -69,7 +69,7 @@ protected:
 
 const std::string Example = std::string(VELMORA_EXAMPLES) + "/frontloaded.vmx";
 
-TEST_F(HtmlExportCliTest, WritesThePageAndThirteenPicturesAtTheirSizes) {
+TEST_F(HtmlExportCliTest, WritesThePageAndFifteenPicturesAtTheirSizes) {
     const fs::path page = m_dir / "out" / "report.html";
     ASSERT_EQ(sim("run " + Example + " --html " + page.string()), 0) << m_err;
     EXPECT_EQ(m_err, "");
@@ -83,16 +83,16 @@ TEST_F(HtmlExportCliTest, WritesThePageAndThirteenPicturesAtTheirSizes) {
     // plus 15 of height after the run. The input pages are whole, at the size the main
     // window gives its pages.
     const Picture pictures[] = {
-        {"Skizze.jpg", 421, 260},     {"SPL.jpg", 421, 260},     {"Zel.jpg", 421, 260},
-        {"Ausl.jpg", 421, 260},       {"Pmax.jpg", 421, 260},    {"SPLmax.jpg", 421, 260},
-        {"Phia.jpg", 421, 260},       {"Znorm.jpg", 421, 260},   {"Param.jpg", 296, 99},
-        {"TreiberTab.jpg", 547, 347}, {"HornTab.jpg", 547, 347}, {"FWTab.jpg", 547, 347},
-        {"AchsenTab.jpg", 547, 347}};
+        {"Skizze.jpg", 421, 260},     {"SPL.jpg", 421, 260},      {"Zel.jpg", 421, 260},
+        {"Ausl.jpg", 421, 260},       {"Pmax.jpg", 421, 260},     {"SPLmax.jpg", 421, 260},
+        {"Phia.jpg", 421, 260},       {"Znorm.jpg", 421, 260},    {"Param.jpg", 296, 99},
+        {"TreiberTab.jpg", 547, 347}, {"HornTab.jpg", 547, 347},  {"FWTab.jpg", 547, 347},
+        {"AchsenTab.jpg", 547, 347},  {"ZelPhase.jpg", 421, 260}, {"GroupDelay.jpg", 421, 260}};
     const fs::path folder = m_dir / "out" / "report-Files";
     int files = 0;
     for (const auto& entry : fs::directory_iterator(folder))
         files += entry.is_regular_file();
-    EXPECT_EQ(files, 13);
+    EXPECT_EQ(files, 15);
     for (const Picture& p : pictures) {
         const auto decoded = DecodeJpeg(readFile(folder / p.file));
         EXPECT_EQ(decoded.width, p.width) << p.file;

@@ -38,6 +38,8 @@ HtmlExport::Texts englishTexts() {
     t.phia = "Acoustic Phase in degrees";
     t.znorm = "Acoustic impedance in front of the cone";
     t.param = "Misc";
+    t.zelPhase = "Electrical impedance phase in degrees";
+    t.groupDelay = "Group delay in ms";
     t.inputHint = "Data Input";
     t.driverHint = "Driver";
     t.hornCaption = "Horn";
@@ -84,15 +86,16 @@ TEST(HtmlExportPage, EveryLineEndsWithCrLfAndTheTwoOpenPiecesJoinTheirSuccessors
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "<big><span style=\"font-weight: bold;\">Priciple Sketch<br></span></big>"),
               lines.end());
-    // Pieces 17 and 18, twice: the quote of piece 18 closes the style attribute.
+    // Pieces 17 and 18, in each of the three tables: the quote of piece 18 closes the style
+    // attribute.
     const std::string table = "<table style=\"text-align: center; font-family: MS Sans Serif; "
                               "margin-left: auto; margin-right: auto;\"border=\"0\" "
                               "cellpadding=\"2\" cellspacing=\"2\">";
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), table), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), table), 3);
     EXPECT_NE(page.find("charset=ISO-8859-1"), std::string::npos);
 }
 
-TEST(HtmlExportPage, ThirteenPictureReferencesStartWithTheFolderName) {
+TEST(HtmlExportPage, FifteenPictureReferencesStartWithTheFolderName) {
     const std::string page = HtmlExport::page(englishTexts(), "report-Files");
     const std::regex src("src=\"([^\"]*)\"");
     std::vector<std::string> sources;
@@ -103,7 +106,8 @@ TEST(HtmlExportPage, ThirteenPictureReferencesStartWithTheFolderName) {
     for (std::string_view file : HtmlExport::pictureFiles())
         expected.push_back("report-Files/" + std::string(file));
     // The page shows the pictures in the order they are written: the sketch, the three
-    // pairs, the radiation impedance and the parameters, then the four pages.
+    // pairs, the radiation impedance and the parameters, the impedance's phase and the group
+    // delay, then the four pages.
     EXPECT_EQ(sources, expected);
 }
 

@@ -1,4 +1,4 @@
-// The HTML export from the menu: the dialog and its folder, the thirteen pictures at their
+// The HTML export from the menu: the dialog and its folder, the fifteen pictures at their
 // sizes, the page, the question, failures, and every window left as it was.
 #include <QAction>
 #include <QDir>
@@ -21,10 +21,10 @@ namespace {
 using files::test::DecodedJpeg;
 using files::test::DecodeJpeg;
 
-const QStringList PictureFiles = {"Skizze.jpg",   "SPL.jpg",        "Zel.jpg",     "Ausl.jpg",
-                                  "Pmax.jpg",     "SPLmax.jpg",     "Phia.jpg",    "Znorm.jpg",
-                                  "Param.jpg",    "TreiberTab.jpg", "HornTab.jpg", "FWTab.jpg",
-                                  "AchsenTab.jpg"};
+const QStringList PictureFiles = {"Skizze.jpg",    "SPL.jpg",        "Zel.jpg",       "Ausl.jpg",
+                                  "Pmax.jpg",      "SPLmax.jpg",     "Phia.jpg",      "Znorm.jpg",
+                                  "Param.jpg",     "TreiberTab.jpg", "HornTab.jpg",   "FWTab.jpg",
+                                  "AchsenTab.jpg", "ZelPhase.jpg",   "GroupDelay.jpg"};
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -94,7 +94,7 @@ QSize pageSize(const StartedProgram& program, const char* page) {
 class HtmlExportTest : public QObject {
     Q_OBJECT
 private slots:
-    void exportWritesThirteenPicturesAndThePage();
+    void exportWritesFifteenPicturesAndThePage();
     void secondExportStartsInTheRememberedFolderAndShowsThePage();
     void cancelWritesNothing();
     void pagePicturesShowTheWholePage();
@@ -103,7 +103,7 @@ private slots:
     void aPictureThatCannotBeWrittenStopsBeforeThePage();
 };
 
-void HtmlExportTest::exportWritesThirteenPicturesAndThePage() {
+void HtmlExportTest::exportWritesFifteenPicturesAndThePage() {
     StartedProgram program;
     QVERIFY(program.active());
     program.type("EditInfo", "Bass <b> & \"Co\"");
@@ -139,7 +139,7 @@ void HtmlExportTest::exportWritesThirteenPicturesAndThePage() {
     QCOMPARE(QString::fromStdString(ini.readString("Verzeichnis", "html", "")),
              target.path() + "/");
 
-    // Exactly the thirteen pictures, each a JPEG of its size.
+    // Exactly the fifteen pictures, each a JPEG of its size.
     const QString folder = target.path() + "/report-Files";
     QStringList written = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
     QStringList expected = PictureFiles;
@@ -158,8 +158,8 @@ void HtmlExportTest::exportWritesThirteenPicturesAndThePage() {
 
     // The page: references into report-Files, the headings, the info escaped.
     const QString html = QString::fromLatin1(readAll(page));
-    QCOMPARE(html.count("src=\""), 13);
-    QCOMPARE(html.count("src=\"report-Files/"), 13);
+    QCOMPARE(html.count("src=\""), PictureFiles.size());
+    QCOMPARE(html.count("src=\"report-Files/"), PictureFiles.size());
     for (const QString& file : PictureFiles)
         QVERIFY2(html.contains("src=\"report-Files/" + file + "\""), qPrintable(file));
     const QStringList lines = pageLines(page);
@@ -203,7 +203,8 @@ void HtmlExportTest::secondExportStartsInTheRememberedFolderAndShowsThePage() {
     QCOMPARE(program.viewer.opened, QStringList{second.path() + "/b.html"});
     // A four-letter extension loses a letter of the name: report.htm, repor-Files.
     exportVia(program, second.path() + "/report.htm", AnsweringBoxes::Answer::No);
-    QCOMPARE(QDir(second.path() + "/repor-Files").entryList(QDir::Files).size(), 13);
+    QCOMPARE(QDir(second.path() + "/repor-Files").entryList(QDir::Files).size(),
+             PictureFiles.size());
     QVERIFY(pageLines(second.path() + "/report.htm")
                 .contains("<img alt=\"Skizze.jpg\" src=\"repor-Files/Skizze.jpg\"><br><br></div>"));
 }
@@ -337,7 +338,8 @@ void HtmlExportTest::aPageThatCannotBeWrittenIsReportedWithoutTheQuestion() {
     QVERIFY(!program.boxes.shown.first().question);
     QVERIFY(program.viewer.opened.isEmpty());
     // The pictures were written before.
-    QCOMPARE(QDir(target.path() + "/report-Files").entryList(QDir::Files).size(), 13);
+    QCOMPARE(QDir(target.path() + "/report-Files").entryList(QDir::Files).size(),
+             PictureFiles.size());
 }
 
 void HtmlExportTest::aPictureThatCannotBeWrittenStopsBeforeThePage() {
