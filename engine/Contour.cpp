@@ -164,6 +164,23 @@ double TractrixRadius(double L, double rT, double rM, double x) {
     return TractrixRadiusWithParameter(TractrixParameter(L, rT, rM), rT, x);
 }
 
+std::function<double(double)> RealHornArea(const SimulationInput& in) {
+    const double PF = in.PositionFactor;
+    const HornProfile profile = ProfileToRun(in.profile);
+    if (profile == HornProfile::Tractrix) {
+        const double rT = std::sqrt(in.AT / PF / ModelPi);
+        const double rM = std::sqrt(in.AM / PF / ModelPi);
+        const double R = TractrixParameter(in.L, rT, rM);
+        return [=](double x) {
+            const double r = TractrixRadiusWithParameter(R, rT, x);
+            return ModelPi * r * r;
+        };
+    }
+    double VHorn = 0;
+    const AreaFunction area = analyticProfile(profile, in.AT, in.AM, in.L, VHorn);
+    return [=](double x) { return area(x) / PF; };
+}
+
 Contour BuildContour(const SimulationInput& in) {
     Contour c;
     const HornProfile profile = ProfileToRun(in.profile);

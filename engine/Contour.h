@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ double TractrixParameter(double L, double rT, double rM);
 double TractrixRadius(double L, double rT, double rM, double x);
 // The same with the parameter R computed once (identical results, much faster).
 double TractrixRadiusWithParameter(double R, double rT, double x);
+
+// The area [m²] of one real horn (the modelled area divided by PositionFactor) at axial
+// position x [m] from the throat, from the profile formula as the contour list evaluates it
+// (not interpolated from the grid).
+std::function<double(double)> RealHornArea(const SimulationInput& input);
 
 // The profile as ProfileToRun gives it: contour grid, volume and contour list lines.
 Contour BuildContour(const SimulationInput& input);
