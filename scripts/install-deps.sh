@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake
     libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev
-    qt6-base-dev qt6-svg-dev fonts-dejavu-core libjpeg62-turbo-dev
+    qt6-base-dev qt6-svg-dev fonts-dejavu-core libjpeg62-turbo-dev libdxflib-dev
     xvfb xauth
     clang libclang-rt-14-dev clang-format
     locales

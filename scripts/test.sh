@@ -10,7 +10,7 @@ bash scripts/install-deps.sh
 jobs=${JOBS:-2}
 
 # Formatting: a difference from .clang-format fails the test command.
-find engine model files measure plot ui app cli tests bench fuzz docs \( -name '*.cpp' -o -name '*.h' \) \
+find engine model files measure plans plot ui app cli tests bench fuzz docs \( -name '*.cpp' -o -name '*.h' \) \
     -print0 | xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON >/dev/null
