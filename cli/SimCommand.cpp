@@ -1,4 +1,4 @@
-// The commands of velmora-sim: run, check and new.
+// The commands of velmora-sim: run, check and new; fit-driver and plans are dispatched.
 #include "SimCommand.h"
 
 #include <algorithm>
@@ -10,12 +10,10 @@
 #include <ostream>
 
 #ifdef VELMORA_WITH_PICTURES
-#include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
+#include "GuiApplication.h"
 #include "PlotPictures.h"
 #include "SketchGeometry.h"
 #include "SketchInput.h"
@@ -34,7 +32,9 @@
 #include "MainWindowState.h"
 #include "MeasurementFile.h"
 #include "NumberFormat.h"
+#include "PlansCommand.h"
 #include "ProjectFile.h"
+#include "ProjectOpening.h"
 #include "Responses.h"
 #include "Simulation.h"
 #include "SimulationInputBuilder.h"
@@ -117,6 +117,18 @@ const char* const UsageText =
     "      (and the cone area, --sd CM2), or in a closed box of the volume given.\n"
     "      --into PROJECT.vmx      also write the values into the project's driver 1 or 2\n"
     "                              (everything else in the file stays)\n"
+    "  velmora-sim plans PROJECT.vmx --out DIR [--section rect|square|round] [--width MM]\n"
+    "                    [--board MM] [--paper a4|letter]\n"
+    "      Opens the project as 'run' does (its start-up check, then load and check) and writes\n"
+    "      the building plan of its horn wall into DIR as one result: horn.svg (1:1, in mm),\n"
+    "      horn.pdf (1:1 tiled over pages with an overview, the cut list and a 100 mm check\n"
+    "      square on every page), horn.dxf (mm, layers HORN-WALL, SIDE-PANEL, AXIS) and\n"
+    "      cutlist.csv. The section gives the wall's distance from the axis: rectangular\n"
+    "      (area / width / 2, the default), square (side / 2) or round (radius).\n"
+    "      --width MM              the rectangular section's width (default: the mouth width\n"
+    "                              of the project, EditB)\n"
+    "      --board MM              the board thickness (default 18)\n"
+    "      --paper a4|letter       the PDF's paper (default a4)\n"
     "  velmora-sim --help\n"
     "Exit status: 0 success; 2 bad arguments or a path that cannot be read or written (the\n"
     "path and the reason are printed);\n"
@@ -126,56 +138,11 @@ const char* const UsageText =
     "nothing is written then. For fit-driver: 2 also a measurement file that cannot be read\n"
     "(the file and line are named); 4 the fit was refused (a curve without a resonance peak\n"
     "inside its range, a fit that does not converge, a second resonance that did not move\n"
-    "down with the mass or up in the box); nothing is written then.\n";
+    "down with the mass or up in the box); nothing is written then. For plans: 2 also an unknown\n"
+    "section or paper, a width not above 0 or a negative board, or an output folder that\n"
+    "cannot be written (nothing is written then); 3 the input check refused the project.\n";
 
 namespace {
-
-// A project file that can be opened: a readable regular file.
-bool readableProject(const std::string& path, std::ostream& err) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        err << "velmora-sim: cannot read project " << path << "\n";
-        return false;
-    }
-    std::ifstream probe(path, std::ios::binary);
-    if (!probe) {
-        err << "velmora-sim: cannot read project " << path << "\n";
-        return false;
-    }
-    return true;
-}
-
-// The form of the program just started: the start-up values after the check the program runs
-// when it starts. That check names the distance hints after the horn type, and the messages of
-// the next check quote them.
-model::FormState startedForm() {
-    model::FormState state;
-    model::CheckVariables(state);
-    return state;
-}
-
-// Loads a project into the program's form: driver 1, then everything else. The hints stay as
-// the previous check left them.
-void loadProject(const std::string& path, model::FormState& state) {
-    files::ProjectFile::LoadDriver1Values(path, state);
-    files::ProjectFile::LoadOtherValues(path, state);
-}
-
-std::string escapeLineBreaks(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c != '\r')
-            out += c;
-    }
-    return out;
-}
-
-void printMessages(const model::CheckResult& check, std::ostream& err) {
-    for (const model::CheckMessage& m : check.messages)
-        err << (m.caption.empty() ? "" : m.caption + ": ") << escapeLineBreaks(m.text) << "\n";
-}
 
 // One project per colour slot.
 constexpr size_t MaxProjects = 4;
@@ -309,16 +276,6 @@ bool applySet(model::FormState& state, const std::string& name, const std::strin
     return false;
 }
 
-// Prints an error text of one or more lines, each after the program's name.
-void printError(const std::string& text, std::ostream& err) {
-    size_t begin = 0;
-    while (begin < text.size()) {
-        const size_t end = std::min(text.find('\n', begin), text.size());
-        err << "velmora-sim: " << text.substr(begin, end - begin) << "\n";
-        begin = end + 1;
-    }
-}
-
 // Creates the output folder; false, with the reason on `err`, when it cannot be had.
 bool outputFolder(const std::string& folder, std::ostream& err) {
     std::error_code ec;
@@ -344,7 +301,7 @@ bool writeRunFiles(const std::string& folder, const engine::SimulationResult& re
     if (std::string error = engine::WriteRunFiles(folder, result.contourTable, result.dataTable,
                                                   engine::Utf8ToWindows1252(report));
         !error.empty()) {
-        printError(error, err);
+        PrintError(error, err);
         return false;
     }
     return true;
@@ -367,7 +324,7 @@ bool writeResponseFiles(const std::string& folder, const std::string& project,
     zma.bytes = measure::FormatImpedanceZma(result.rows, result.pointCount, header);
     if (std::string error = engine::DescribeWriteFailure(engine::WriteFilesSafely({frd, zma}));
         !error.empty()) {
-        printError(error, err);
+        PrintError(error, err);
         return false;
     }
     return true;
@@ -442,13 +399,13 @@ int simulateOnce(const RunRequest& r, const std::string& project,
                  model::FormState& state, engine::SimulationResult& result,
                  model::MainWindowState& program, std::ostream& err) {
     if (!project.empty())
-        loadProject(project, state);
+        LoadProject(project, state);
     for (const auto& [name, value] : sets) {
         if (!applySet(state, name, value, err))
             return ExitBadArguments;
     }
     const model::CheckResult check = model::CheckVariables(state);
-    printMessages(check, err);
+    PrintCheckMessages(check, err);
     if (!check.InputsValid) {
         err << "velmora-sim: the input check refused " << (project.empty() ? "the inputs" : project)
             << "\n";
@@ -461,7 +418,7 @@ int simulateOnce(const RunRequest& r, const std::string& project,
         addMeasurements(r, program, err);
     result = program.simulate(r.options);
     for (const engine::Notice& n : result.notices)
-        err << (n.caption.empty() ? "" : n.caption + ": ") << escapeLineBreaks(n.text) << "\n";
+        err << (n.caption.empty() ? "" : n.caption + ": ") << EscapeLineBreaks(n.text) << "\n";
     if (result.failed) {
         err << "velmora-sim: the run of " << (project.empty() ? "the inputs" : project)
             << " failed; nothing is written\n";
@@ -478,37 +435,6 @@ PlotWindows drawGraphs(const model::MainWindowState& program) {
     return plot::PrepareDrawGraphs(program, program.form).plots;
 }
 
-// Runs `paint` under the running QGuiApplication, or under one of its own on the offscreen
-// platform unless another one is asked for. Without XDG_RUNTIME_DIR, Qt gets a private
-// runtime folder of its own instead of warning about the missing one.
-void withGuiApplication(const std::function<void()>& paint) {
-    if (QGuiApplication::instance()) {
-        paint();
-        return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::optional<QTemporaryDir> runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        runtime.emplace();
-        if (runtime->isValid()) {
-            QFile::setPermissions(runtime->path(), QFileDevice::ReadOwner |
-                                                       QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner);
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
-        }
-    }
-    {
-        int argc = 1;
-        char name[] = "velmora-sim";
-        char* argv[] = {name, nullptr};
-        QGuiApplication application(argc, argv);
-        paint();
-    }
-    if (runtime)
-        qunsetenv("XDG_RUNTIME_DIR");
-}
-
 // Renders the windows (as after start-up when nothing was drawn) into `folder` under a
 // QGuiApplication of its own, on the offscreen platform unless another one is asked for.
 bool writePictures(const std::string& folder, const std::optional<PlotWindows>& shown,
@@ -518,7 +444,7 @@ bool writePictures(const std::string& folder, const std::optional<PlotWindows>& 
         plots[plot::IndexOf(kind)] =
             shown ? (*shown)[plot::IndexOf(kind)] : plot::StartPlotInput(kind);
     std::string error;
-    withGuiApplication([&] { error = plot::WritePlotPictures(plots, folder); });
+    WithGuiApplication([&] { error = plot::WritePlotPictures(plots, folder); });
     if (!error.empty()) {
         err << "velmora-sim: " << error << "\n";
         return false;
@@ -567,7 +493,7 @@ bool writeSketchPicture(const std::string& folder, const SketchShown& sketch, st
         return image.save(QString::fromStdString(path), "PNG");
     };
     bool written = false;
-    withGuiApplication([&] { written = write(); });
+    WithGuiApplication([&] { written = write(); });
     if (!written)
         err << "velmora-sim: could not write " << (std::filesystem::path(folder) / "Skizze.png")
             << "\n";
@@ -611,7 +537,7 @@ int writeHtml(const RunRequest& r, std::ostream& err) {
         return ExitSuccess;
     // The program's own messages tell why.
     for (const std::string& message : outcome.messages)
-        err << "velmora-sim: --html: " << escapeLineBreaks(message) << "\n";
+        err << "velmora-sim: --html: " << EscapeLineBreaks(message) << "\n";
     if (!outcome.error.empty())
         err << "velmora-sim: --html: " << outcome.error << "\n";
     return outcome.kind == Kind::InvalidInputs ? ExitInvalidInputs
@@ -629,7 +555,7 @@ int writeHtml(const RunRequest& r, std::ostream& err) {
 // the tables, the response rows, the pictures and the HTML export as asked.
 int runInRow(const RunRequest& r, std::ostream& out, std::ostream& err) {
     model::MainWindowState program;
-    program.form = startedForm();
+    program.form = StartedForm();
     model::FormState state;
     engine::SimulationResult result;
     const std::vector<std::string> projects =
@@ -677,7 +603,7 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
         const std::string value = engine::FormatGeneral(r.sweepValues[k]);
         auto sets = r.sets;
         sets.emplace_back(r.sweepControl, value);
-        model::FormState state = startedForm();
+        model::FormState state = StartedForm();
         engine::SimulationResult result;
         model::MainWindowState program;
         const int status = simulateOnce(r, project, sets, state, result, program, err);
@@ -711,7 +637,7 @@ int runSweep(const RunRequest& r, const std::string& project, std::ostream& out,
     file.bytes = combined;
     if (std::string error = engine::DescribeWriteFailure(engine::WriteFilesSafely({file}));
         !error.empty()) {
-        printError(error, err);
+        PrintError(error, err);
         return ExitBadArguments;
     }
     return worst;
@@ -722,7 +648,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (int status = parseRun(args, r, err); status != ExitSuccess)
         return status;
     for (const std::string& project : r.projects)
-        if (!readableProject(project, err))
+        if (!ReadableProject(project, err))
             return ExitBadArguments;
     if (r.sweepControl.empty())
         return runInRow(r, out, err);
@@ -734,15 +660,15 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "velmora-sim: check needs exactly one PROJECT.vmx\n";
         return ExitBadArguments;
     }
-    if (!readableProject(args[0], err))
+    if (!ReadableProject(args[0], err))
         return ExitBadArguments;
-    model::FormState state = startedForm();
-    loadProject(args[0], state);
+    model::FormState state = StartedForm();
+    LoadProject(args[0], state);
     const model::CheckResult check = model::CheckVariables(state);
     for (const auto& [name, value] : model::FormFields::List(state))
-        out << name << "=" << escapeLineBreaks(value) << "\n";
+        out << name << "=" << EscapeLineBreaks(value) << "\n";
     for (const model::CheckMessage& m : check.messages)
-        out << "Message=" << escapeLineBreaks(m.text) << "\n";
+        out << "Message=" << EscapeLineBreaks(m.text) << "\n";
     out << "InputsValid=" << (check.InputsValid ? 1 : 0) << "\n";
     return ExitSuccess;
 }
@@ -781,6 +707,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return newCommand(rest, err);
     if (command == "fit-driver")
         return RunFitDriver(rest, out, err);
+    if (command == "plans")
+        return RunPlans(rest, out, err);
     err << "velmora-sim: unknown command '" << command << "'\n" << UsageText;
     return ExitBadArguments;
 }
