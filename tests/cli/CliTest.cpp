@@ -833,4 +833,109 @@ TEST_F(FitDriverCliTest, BadFilesAndArgumentsGiveStatus2AndRefusedFitsStatus4) {
         << noSd.err;
 }
 
+// The x [m] and A [cm²] columns of contour.txt.
+std::vector<std::pair<double, double>> contourAreas(const std::string& table) {
+    std::vector<std::pair<double, double>> rows;
+    std::istringstream lines(table);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        double x = 0, A = 0;
+        if (fields >> x >> A)
+            rows.emplace_back(x, A);
+    }
+    return rows;
+}
+
+// The (x, y) points of the SVG element with id="horn-wall".
+std::vector<std::pair<double, double>> svgWallPoints(const std::string& svg) {
+    std::vector<std::pair<double, double>> points;
+    const size_t id = svg.find("id=\"horn-wall\"");
+    const size_t start = svg.find("points=\"", id);
+    if (id == std::string::npos || start == std::string::npos)
+        return points;
+    std::istringstream list(svg.substr(start + 8, svg.find('"', start + 8) - start - 8));
+    std::string pair;
+    while (list >> pair) {
+        const size_t comma = pair.find(',');
+        points.emplace_back(std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1)));
+    }
+    return points;
+}
+
+#ifdef VELMORA_WITH_PICTURES
+TEST_F(CliTest, PlansWriteTheFourFilesWithTheWallOfTheContourList) {
+    const fs::path p = project("p.vmx", {});
+    ASSERT_EQ(sim("run " + p.string() + " --out " + (m_dir / "run").string()).status, 0);
+    // Under a locale with a decimal comma the files keep their points.
+    const fs::path plan = m_dir / "plan";
+    const Outcome o =
+        sim("plans " + p.string() + " --out " + plan.string() + " --width 400 --board 19",
+            "LC_ALL=de_DE.UTF-8 ");
+    ASSERT_EQ(o.status, 0) << o.err;
+    for (const char* name : {"horn.svg", "horn.pdf", "horn.dxf", "cutlist.csv"})
+        EXPECT_GT(fs::file_size(plan / name), 0u) << name;
+
+    // The wall at each line of the contour list: A / W / 2.
+    const auto wall = svgWallPoints(readFile(plan / "horn.svg"));
+    ASSERT_EQ(wall.size(), 2001u);
+    const double lengthM = wall.back().first / 1000;
+    const auto areas = contourAreas(readFile(m_dir / "run" / "contour.txt"));
+    ASSERT_GT(areas.size(), 10u);
+    for (const auto& [x, A] : areas) {
+        const size_t i = static_cast<size_t>(std::lround(x / lengthM * 2000));
+        ASSERT_LT(i, wall.size());
+        EXPECT_NEAR(wall[i].first, x * 1000, 0.6) << x; // the list rounds x to 1 mm
+        EXPECT_NEAR(wall[i].second, A * 100 / 400 / 2, 0.5) << x;
+    }
+    EXPECT_NE(readFile(plan / "cutlist.csv").find(",400.0,19.0,"), std::string::npos);
+
+    // Without --width, the mouth width of the project (EditB, cm).
+    const Outcome check = sim("check " + p.string());
+    const size_t at = check.out.find("\nEditB=");
+    ASSERT_NE(at, std::string::npos);
+    const double mouthCm = std::stod(check.out.substr(at + 7));
+    ASSERT_EQ(sim("plans " + p.string() + " --out " + (m_dir / "default").string()).status, 0);
+    const auto defaultWall = svgWallPoints(readFile(m_dir / "default" / "horn.svg"));
+    ASSERT_FALSE(defaultWall.empty());
+    EXPECT_NEAR(defaultWall.front().second, areas.front().second * 100 / (mouthCm * 10) / 2, 0.01);
+
+    // An output folder that cannot be made.
+    std::ofstream(m_dir / "file") << "x";
+    const std::string blocked = (m_dir / "file" / "plan").string();
+    const Outcome refused = sim("plans " + p.string() + " --out " + blocked);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(blocked), std::string::npos) << refused.err;
+}
+#endif
+
+TEST_F(CliTest, PlansRefuseBadArgumentsAndProjectsTheCheckRefuses) {
+    const std::string p = project("p.vmx", {}).string();
+    const std::string out = " --out " + (m_dir / "plan").string();
+    const struct {
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {p + out + " --section oval", 2, "unknown section 'oval' (rect, square or round)"},
+        {p + out + " --width 0", 2, "--width is the section's width in mm, above 0"},
+        {p + out + " --width 12x", 2, "--width is the section's width in mm, above 0"},
+        {p + out + " --board -1", 2, "--board is the board thickness in mm, 0 or more"},
+        {p + out + " --paper a3", 2, "unknown paper 'a3' (a4 or letter)"},
+        {p, 2, "plans needs --out DIR"},
+        {out, 2, "plans needs a PROJECT.vmx"},
+        {(m_dir / "none.vmx").string() + out, 2, "cannot read project"},
+        // Driver 1 beyond the end of the horn.
+        {project("bad.vmx", {{"SP=0", "SP=2"}}).string() + out, 3,
+         "Input Position driver1 not allowed!"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = sim("plans " + c.args);
+        EXPECT_EQ(o.status, c.status) << c.args;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.args << "\n" << o.err;
+        EXPECT_FALSE(fs::exists(m_dir / "plan")) << c.args;
+    }
+}
+
 } // namespace
