@@ -44,12 +44,7 @@ void paintScaleBar(QPainter& painter, const QPointF& at) {
 // The legend's two lines: what is drawn, and what the station labels give.
 QStringList legend(const HornPlan& plan) {
     const PlanRequest& r = plan.request;
-    QString section = QString::fromStdString(NameOf(r.section));
-    if (r.section == Section::Rect)
-        section +=
-            QStringLiteral(" section, width ") + number(r.widthMm, 1) + QStringLiteral(" mm");
-    else
-        section += QStringLiteral(" section");
+    const QString section = SectionText(r);
     const QString height = r.section == Section::Round ? QStringLiteral("diameters")
                                                        : QStringLiteral("heights wall to wall");
     return {QStringLiteral("Horn wall 1:1, ") + section + QStringLiteral(", length ") +
@@ -58,6 +53,13 @@ QStringList legend(const HornPlan& plan) {
 }
 
 } // namespace
+
+QString SectionText(const PlanRequest& request) {
+    QString text = QString::fromStdString(NameOf(request.section)) + QStringLiteral(" section");
+    if (request.section == Section::Rect)
+        text += QStringLiteral(", width ") + number(request.widthMm, 1) + QStringLiteral(" mm");
+    return text;
+}
 
 QString StationLabel(Section section, double xMm, double halfHeightMm) {
     const QString kind =

@@ -24,6 +24,9 @@ void PaintPlan(QPainter& painter, const HornPlan& plan, const QRectF& visibleMm)
 // left() and right() along the axis, top() the lowest y and bottom() the highest (y up).
 QRectF PlanExtentMm(const HornPlan& plan);
 
+// The section in words: "rect section, width 400.0 mm", "round section".
+QString SectionText(const PlanRequest& request);
+
 // The label of a station: its distance from the throat and the height there, wall to wall
 // (rectangular and square sections) or the diameter (round), e.g. "150 mm: wall to wall
 // 234.5 mm".

@@ -104,11 +104,8 @@ void paintOverview(QPdfWriter& writer, QPainter& painter, const HornPlan& plan, 
     DrawTextMm(painter, QPointF(PageMarginMm, y),
                QString::fromStdString(projectName) + QStringLiteral(": building plan of the horn"),
                6);
-    QString section = QString::fromStdString(NameOf(r.section)) + QStringLiteral(" section");
-    if (r.section == Section::Rect)
-        section += QStringLiteral(", width ") + number(r.widthMm, 1) + QStringLiteral(" mm");
     const QStringList lines = {
-        section + QStringLiteral(", board ") + number(r.boardMm, 1) +
+        SectionText(r) + QStringLiteral(", board ") + number(r.boardMm, 1) +
             QStringLiteral(" mm; horn length ") + number(plan.lengthMm, 1) +
             QStringLiteral(" mm, wall ") + number(plan.arcLengthMm, 1) +
             QStringLiteral(" mm along its curve"),
