@@ -10,7 +10,7 @@ class QWidget;
 
 namespace ui {
 
-// Modal open and save dialogs. Each call configures the dialog completely.
+// Modal open, save and folder dialogs. Each call configures the dialog completely.
 class FileDialogs {
 public:
     struct Request {
@@ -47,6 +47,9 @@ public:
     // A save dialog with the list `choice` under the file name: the path and the item chosen.
     virtual ChosenFile saveFileNameWithChoice(QWidget* parent, const Request& request,
                                               const Choice& choice) = 0;
+    // A folder to write into, starting in `request.folder` (title and folder are used); ""
+    // when the dialog was cancelled. A folder may be created in the dialog.
+    virtual QString folderName(QWidget* parent, const Request& request) = 0;
 };
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "BuildingPlansDialog.h"
 #include "DesktopViewer.h"
 #include "DriverFitDialog.h"
 #include "FileAttributes.h"
@@ -52,6 +53,7 @@ void FileMenuActions::connectMenu() {
     on("Treiber1Oeffnen", [this] { openDriver1(); });
     on("Treiber2Oeffnen", [this] { openDriver2(); });
     on("DriverFit1", [this] { fitDriver(); });
+    on("BuildingPlans", [this] { showBuildingPlans(); });
     on("DateiSpeichern", [this] { save(); });
     on("DateiSpeichernUnter", [this] { saveAs(); });
     on("Konturlisten1", [this] { showContourList(); });
@@ -181,6 +183,18 @@ void FileMenuActions::fitDriver() {
     m_fitDialog->show();
     m_fitDialog->raise();
     m_fitDialog->activateWindow();
+}
+
+void FileMenuActions::showBuildingPlans() {
+    // What was typed into an open grid cell belongs to the project the plan is made of.
+    takeInWidgets();
+    if (!m_plansDialog)
+        m_plansDialog = new BuildingPlansDialog(m_main, m_boxes, m_dialogs);
+    else
+        m_plansDialog->takeFromModel();
+    m_plansDialog->show();
+    m_plansDialog->raise();
+    m_plansDialog->activateWindow();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 namespace ui {
 
+class BuildingPlansDialog;
 class DesktopViewer;
 class DriverFitDialog;
 class FileDialogs;
@@ -14,9 +15,9 @@ class MainWindow;
 class MessageBoxes;
 
 // The handlers of the menu entries DateiNeu, DateiOeffnen, Treiber1Oeffnen, Treiber2Oeffnen,
-// DriverFit1, DateiSpeichern, DateiSpeichernUnter, Konturlisten1, Frequenzgnge1 and Handbuch. They
-// work on the main window's model; the dialog folder is "Aktuell" of section "Verzeichnis" in the
-// settings file (open and save as write it, open driver2 too).
+// DriverFit1, BuildingPlans, DateiSpeichern, DateiSpeichernUnter, Konturlisten1, Frequenzgnge1 and
+// Handbuch. They work on the main window's model; the dialog folder is "Aktuell" of section
+// "Verzeichnis" in the settings file (open and save as write it, open driver2 too).
 class FileMenuActions : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +43,9 @@ public:
     // Shows the dialog that fits a driver to its measured impedance (one dialog, kept between
     // uses; the cone area is taken from the driver again each time).
     void fitDriver();
+    // Shows the dialog of the building plans (one dialog, kept between uses; the horn and the
+    // mouth width are taken from the model again each time).
+    void showBuildingPlans();
     // Writes the project to ProjectFileName, or asks for a name (save as) while that is
     // new.vmx, read-only or missing. True when the project was written.
     bool save();
@@ -76,6 +80,7 @@ private:
     FileDialogs& m_dialogs;
     DesktopViewer& m_viewer;
     QPointer<DriverFitDialog> m_fitDialog;
+    QPointer<BuildingPlansDialog> m_plansDialog;
 };
 
 } // namespace ui

@@ -60,6 +60,7 @@ public:
     ChosenFile saveFileNameWithChoice(QWidget*, const Request&, const Choice&) override {
         return {};
     }
+    QString folderName(QWidget*, const Request&) override { return {}; }
     void answer(const QString& path) { m_next << path; }
 
 private:

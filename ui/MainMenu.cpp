@@ -39,6 +39,7 @@ void buildMainMenu(QMainWindow* window) {
     action(window, file, "ShowMeasurements", QStringLiteral("Measuremen&ts…"));
     action(window, file, "ExportResponse", QStringLiteral("Export &response…"));
     action(window, file, "DriverFit1", QStringLiteral("&Fit driver from impedance…"));
+    action(window, file, "BuildingPlans", QStringLiteral("&Building plans…"));
     file->addSeparator();
     action(window, file, "HTMLExport1", QStringLiteral("&HTML-Export"));
     file->addSeparator();

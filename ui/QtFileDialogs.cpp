@@ -125,4 +125,14 @@ FileDialogs::ChosenFile QtFileDialogs::saveFileNameWithChoice(QWidget* parent,
     return {path, path.isEmpty() ? -1 : box->currentIndex()};
 }
 
+QString QtFileDialogs::folderName(QWidget* parent, const Request& request) {
+    // The plain dialog: a folder name typed into the name box is the answer, not a place to
+    // enter as in ProjectDialog.
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return first(run(dialog, request));
+}
+
 } // namespace ui

@@ -12,6 +12,7 @@ public:
     QStringList openFileNames(QWidget* parent, const Request& request) override;
     ChosenFile saveFileNameWithChoice(QWidget* parent, const Request& request,
                                       const Choice& choice) override;
+    QString folderName(QWidget* parent, const Request& request) override;
 };
 
 } // namespace ui

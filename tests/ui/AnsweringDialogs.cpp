@@ -24,6 +24,11 @@ AnsweringDialogs::saveFileNameWithChoice(QWidget*, const Request& request, const
     return {path, path.isEmpty() ? -1 : item};
 }
 
+QString AnsweringDialogs::folderName(QWidget*, const Request& request) {
+    shown.append({false, request, false, std::nullopt, true});
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
 QStringList AnsweringDialogs::titles() const {
     QStringList out;
     for (const Shown& s : shown)

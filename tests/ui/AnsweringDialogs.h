@@ -15,6 +15,7 @@ public:
         Request request;
         bool several = false;         // openFileNames
         std::optional<Choice> choice; // saveFileNameWithChoice
+        bool folder = false;          // folderName
     };
 
     QString openFileName(QWidget* parent, const Request& request) override;
@@ -22,11 +23,12 @@ public:
     QStringList openFileNames(QWidget* parent, const Request& request) override;
     ChosenFile saveFileNameWithChoice(QWidget* parent, const Request& request,
                                       const Choice& choice) override;
+    QString folderName(QWidget* parent, const Request& request) override;
 
     QStringList titles() const;
 
     QList<Shown> shown;
-    QStringList answers;          // taken in order; "" (cancel) when empty
+    QStringList answers;          // paths and folders, taken in order; "" (cancel) when empty
     QList<QStringList> fileLists; // answers of openFileNames, in order; none when empty
     QList<int> choices;           // items chosen with the paths; the current one when empty
 };
