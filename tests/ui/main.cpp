@@ -16,6 +16,7 @@ QObject* makeSketchWindowTest();
 QObject* makeHtmlExportTest();
 QObject* makeMeasurementsTest();
 QObject* makeDriverFitDialogTest();
+QObject* makeBuildingPlansDialogTest();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -25,10 +26,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Appearance::apply(application);
     int failed = 0;
-    for (auto make :
-         {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makePlotWorkTest,
-          makeCrossoverPageTest, makeLivePreviewTest, makeFileMenuTest, makeSketchWindowTest,
-          makeHtmlExportTest, makeMeasurementsTest, makeDriverFitDialogTest}) {
+    for (auto make : {makeStartupTest, makeMainWindowTest, makePlotWindowsTest, makePlotWorkTest,
+                      makeCrossoverPageTest, makeLivePreviewTest, makeFileMenuTest,
+                      makeSketchWindowTest, makeHtmlExportTest, makeMeasurementsTest,
+                      makeDriverFitDialogTest, makeBuildingPlansDialogTest}) {
         std::unique_ptr<QObject> test(make());
         failed += QTest::qExec(test.get(), argc, argv);
     }
