@@ -113,6 +113,8 @@ BuildingPlansDialog::BuildingPlansDialog(MainWindow& main, MessageBoxes& boxes,
     m_error->setObjectName(QStringLiteral("LabelPlanError"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b00000"));
+    // Takes room only while it has something to say.
+    m_error->hide();
     layout->addWidget(m_error);
 
     m_preview = new PlanPreview(this);
@@ -219,6 +221,7 @@ bool BuildingPlansDialog::updatePlan() {
 void BuildingPlansDialog::showPlan() {
     const plans::HornPlan& plan = *m_plan;
     m_error->clear();
+    m_error->hide();
     m_preview->setPlan(plan);
     m_sizes->setText(
         QString::fromUtf8("Length %1 mm, wall arc length %2 mm; the wall at %3° to the axis at "
@@ -252,6 +255,7 @@ void BuildingPlansDialog::clearPlan(const QString& reason) {
     m_plan.reset();
     m_refusal = reason;
     m_error->setText(reason);
+    m_error->show();
     m_preview->setPlan(std::nullopt);
     m_sizes->clear();
     m_cutList->setRowCount(0);

@@ -101,6 +101,7 @@ void BuildingPlansDialogTest::opensFromTheFileMenuWithTheProjectsValues() {
     QCOMPARE(child<QComboBox>(dialog, "CBPlanPaper")->currentText(), QString("A4"));
     QVERIFY(child<QLabel>(dialog, "LabelPlanPreviewNote")->text().contains("not to scale"));
     QCOMPARE(child<QLabel>(dialog, "LabelPlanError")->text(), QString());
+    QVERIFY(child<QLabel>(dialog, "LabelPlanError")->isHidden());
 
     // The plan of the model's horn, shown in the preview and the texts.
     QVERIFY(dialog->plan());
@@ -189,6 +190,7 @@ void BuildingPlansDialogTest::badValuesAndARefusedProjectWriteNothing() {
         width->setText(c.width);
         board->setText(c.board);
         QCOMPARE(error->text(), c.message);
+        QVERIFY(error->isVisible());
         QVERIFY(!dialog->plan());
         QCOMPARE(child<QTableWidget>(dialog, "GridPlanCutList")->rowCount(), 0);
         program.boxes.clear();
