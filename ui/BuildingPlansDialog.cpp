@@ -285,9 +285,12 @@ bool BuildingPlansDialog::writeFiles() {
                            .arg(folder, qs(error)));
         return false;
     }
-    m_boxes.inform(this, Title,
-                   QStringLiteral("horn.svg, horn.pdf, horn.dxf and cutlist.csv written into %1.")
-                       .arg(folder));
+    QStringList names;
+    for (const char* name : plans::PlanFileNames)
+        names << QString::fromLatin1(name);
+    m_boxes.inform(
+        this, Title,
+        QStringLiteral("%1 written into %2.").arg(names.join(QStringLiteral(", ")), folder));
     return true;
 }
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QStringList PlanFileNames = {"horn.svg", "horn.pdf", "horn.dxf", "cutlist.csv"};
-
 ui::BuildingPlansDialog* openDialog(const StartedProgram& program) {
     program.trigger("BuildingPlans");
     return program.main().findChild<ui::BuildingPlansDialog*>(QStringLiteral("BuildingPlansForm"));
@@ -59,9 +57,16 @@ QStringList expectedRows(const plans::HornPlan& plan) {
     return rows;
 }
 
+QStringList allPlanFiles() {
+    QStringList names;
+    for (const char* name : plans::PlanFileNames)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
 QStringList planFilesIn(const QString& folder) {
     QStringList present;
-    for (const QString& name : PlanFileNames)
+    for (const QString& name : allPlanFiles())
         if (QFile::exists(folder + "/" + name))
             present << name;
     return present;
@@ -249,7 +254,7 @@ void BuildingPlansDialogTest::writeFilesGoesIntoTheAnsweredFolder() {
     const AnsweringBoxes::Shown& box = program.boxes.shown[0];
     QVERIFY2(box.text.contains(folder), qPrintable(box.text));
     if (writerError.empty()) {
-        QCOMPARE(planFilesIn(folder), PlanFileNames);
+        QCOMPARE(planFilesIn(folder), allPlanFiles());
         QFile csv(folder + "/cutlist.csv");
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll().toStdString(), plans::CutListCsv(plans::CutList(*dialog->plan())));
@@ -265,6 +270,20 @@ void BuildingPlansDialogTest::writeFilesGoesIntoTheAnsweredFolder() {
     write->click();
     QCOMPARE(program.dialogs.shown.size(), 3);
     QCOMPARE(program.dialogs.shown[2].request.folder, folder);
+
+    // A folder that cannot be made (a file is in the way): the error names it.
+    QFile blocker(target.path() + "/file");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString blocked = blocker.fileName() + "/plans";
+    program.boxes.clear();
+    program.dialogs.answers = {blocked};
+    write->click();
+    QCOMPARE(program.boxes.shown.size(), 1);
+    QCOMPARE(program.boxes.shown[0].caption, QString("Error"));
+    QVERIFY2(program.boxes.shown[0].text.startsWith(
+                 "The building plans could not be written into " + blocked),
+             qPrintable(program.boxes.shown[0].text));
 }
 
 #include "BuildingPlansDialogTest.moc"
