@@ -2,6 +2,7 @@
 #include "HtmlExport.h"
 
 #include <fstream>
+#include <span>
 
 #include "Windows1252.h"
 
@@ -202,26 +203,33 @@ void writeHeadAndSketch(PageText& p, const HtmlExport::Texts& t) {
     p.image("", "Skizze.jpg", "Skizze.jpg", "<br><br></div>");
 }
 
-// The six response windows two by two, then a new printed page with the normalised
-// impedance and the parameter window.
-void writeWindowTables(PageText& p, const HtmlExport::Texts& t) {
+// Two windows side by side: their captions over their pictures.
+struct WindowPair {
+    const std::string &first, &second;
+    std::string_view firstFile, secondFile;
+};
+
+// A table of window pairs, a blank row between two pairs.
+void writePairTable(PageText& p, std::span<const WindowPair> pairs) {
     p.tableStart();
-    struct Pair {
-        const std::string &first, &second;
-        std::string_view firstFile, secondFile;
-    };
-    const Pair pairs[] = {{t.spl, t.zel, "SPL.jpg", "Zel.jpg"},
-                          {t.ausl, t.pmax, "Ausl.jpg", "Pmax.jpg"},
-                          {t.splmax, t.phia, "SPLmax.jpg", "Phia.jpg"}};
-    for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
         p.cell(pairs[i].first);
         p.cell(pairs[i].second);
         p.line("</tr><tr>");
         p.image("<td>", pairs[i].firstFile, pairs[i].firstFile, "</td>");
         p.image("<td>", pairs[i].secondFile, pairs[i].secondFile, "</td>");
-        p.line(i + 1 < std::size(pairs) ? "</tr><tr><td></td><td></td></tr><tr>"
-                                        : "</tr></tbody></table>");
+        p.line(i + 1 < pairs.size() ? "</tr><tr><td></td><td></td></tr><tr>"
+                                    : "</tr></tbody></table>");
     }
+}
+
+// The six response windows two by two, then a new printed page with the normalised
+// impedance and the parameter window, then the impedance's phase and the group delay.
+void writeWindowTables(PageText& p, const HtmlExport::Texts& t) {
+    const WindowPair classic[] = {{t.spl, t.zel, "SPL.jpg", "Zel.jpg"},
+                                  {t.ausl, t.pmax, "Ausl.jpg", "Pmax.jpg"},
+                                  {t.splmax, t.phia, "SPLmax.jpg", "Phia.jpg"}};
+    writePairTable(p, classic);
     p.line("<div class=\"np\"></div>");
 
     p.tableStart();
@@ -234,14 +242,8 @@ void writeWindowTables(PageText& p, const HtmlExport::Texts& t) {
     p.line("</tr><tr><td></td><td></td>");
     p.line("</tr></tbody></table>");
 
-    // The impedance's phase and the group delay, after the classic windows.
-    p.tableStart();
-    p.cell(t.zelPhase);
-    p.cell(t.groupDelay);
-    p.line("</tr><tr>");
-    p.image("<td>", "ZelPhase.jpg", "ZelPhase.jpg", "</td>");
-    p.image("<td>", "GroupDelay.jpg", "GroupDelay.jpg", "</td>");
-    p.line("</tr></tbody></table>");
+    const WindowPair added[] = {{t.zelPhase, t.groupDelay, "ZelPhase.jpg", "GroupDelay.jpg"}};
+    writePairTable(p, added);
 }
 
 // The four input pages under their headings, the last two on a new printed page, and the
