@@ -10,10 +10,10 @@
 #include "FormState.h"
 #include "ModelConstants.h"
 #include "NetworkAssembly.h"
+#include "SeriesFunctions.h"
 #include "Simulation.h"
 #include "SimulationInputBuilder.h"
 #include "SparseSystem.h"
-#include "SpecialFunctions.h"
 #include "TableFiles.h"
 
 namespace {
@@ -114,10 +114,9 @@ void BM_SolveFastFirstPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFastFirstPoint)->Unit(benchmark::kMicrosecond);
 
-// The special functions of one frequency point: four Jinc and eight BesselJ calls.
 // The special functions of one frequency point: four Jinc and eight BesselJ calls; argument 0
 // recursive, 1 tabled.
-void BM_SpecialFunctions(benchmark::State& state) {
+void BM_SeriesFunctions(benchmark::State& state) {
     const auto evaluation = state.range(0) == 0 ? engine::SeriesEvaluation::Recursive
                                                 : engine::SeriesEvaluation::Tabled;
     double x = 0.3;
@@ -130,7 +129,7 @@ void BM_SpecialFunctions(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_SpecialFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SeriesFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RunStraightforward(benchmark::State& state) {
     const engine::SimulationInput in = defaultInput();

@@ -6,8 +6,8 @@
 #include "DriverParameters.h"
 #include "Enclosure.h"
 #include "NetworkElements.h"
+#include "SeriesFunctions.h"
 #include "SimulationInput.h"
-#include "SpecialFunctions.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ModelConstants.h"
-#include "SpecialFunctions.h"
+#include "SeriesFunctions.h"
 
 namespace engine {
 

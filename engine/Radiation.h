@@ -5,7 +5,7 @@
 #include <complex>
 
 #include "InputChoices.h"
-#include "SpecialFunctions.h"
+#include "SeriesFunctions.h"
 
 namespace engine {
 

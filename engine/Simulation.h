@@ -10,8 +10,8 @@
 #include "Enclosure.h"
 #include "Notice.h"
 #include "ResultRows.h"
+#include "SeriesFunctions.h"
 #include "SimulationInput.h"
-#include "SpecialFunctions.h"
 
 namespace engine {
 

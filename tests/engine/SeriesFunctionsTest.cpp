@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "ModelConstants.h"
-#include "SpecialFunctions.h"
+#include "SeriesFunctions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Factorial, gamma, Bessel, jinc and Struve functions by fixed series and asymptotic forms.
-#include "SpecialFunctions.h"
+#include "SeriesFunctions.h"
 
 #include <array>
 #include <cmath>
