@@ -31,11 +31,8 @@ struct FitRequest {
 
 // A number above 0 and nothing else, "." as the point.
 std::optional<double> positiveNumber(const std::string& text) {
-    size_t used = 0;
-    const double v = engine::ReadLeadingNumber(text, used);
-    if (used == 0 || used != text.size() || !std::isfinite(v) || v <= 0)
-        return std::nullopt;
-    return v;
+    const std::optional<double> v = engine::ReadWholeNumber(text);
+    return v && *v > 0 ? v : std::nullopt;
 }
 
 bool parse(const std::vector<std::string>& args, FitRequest& r, std::ostream& err) {

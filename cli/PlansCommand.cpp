@@ -29,15 +29,6 @@ struct PlansRequest {
     std::optional<double> widthMm; // none: the project's mouth width
 };
 
-// A number and nothing else, "." as the point; none for anything else.
-std::optional<double> numberOf(const std::string& text) {
-    size_t used = 0;
-    const double v = engine::ReadLeadingNumber(text, used);
-    if (used == 0 || used != text.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 int parsePlans(const std::vector<std::string>& args, PlansRequest& r, std::ostream& err) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -50,14 +41,14 @@ int parsePlans(const std::vector<std::string>& args, PlansRequest& r, std::ostre
                 return ExitBadArguments;
             }
         } else if (a == "--width" && hasValue) {
-            r.widthMm = numberOf(args[++i]);
+            r.widthMm = engine::ReadWholeNumber(args[++i]);
             if (!r.widthMm || *r.widthMm <= 0) {
                 err << "velmora-sim: --width is the section's width in mm, above 0, not '"
                     << args[i] << "'\n";
                 return ExitBadArguments;
             }
         } else if (a == "--board" && hasValue) {
-            const std::optional<double> board = numberOf(args[++i]);
+            const std::optional<double> board = engine::ReadWholeNumber(args[++i]);
             if (!board || *board < 0) {
                 err << "velmora-sim: --board is the board thickness in mm, 0 or more, not '"
                     << args[i] << "'\n";

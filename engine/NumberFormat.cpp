@@ -242,6 +242,14 @@ double ReadLeadingNumber(std::string_view text, size_t& used) {
     return withSign(value);
 }
 
+std::optional<double> ReadWholeNumber(std::string_view text) {
+    size_t used = 0;
+    const double v = ReadLeadingNumber(text, used);
+    if (used == 0 || used != text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 double ParseGridNumber(std::string_view text) {
     std::string s;
     size_t i = 0;

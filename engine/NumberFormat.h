@@ -1,6 +1,7 @@
 // Number parsing and formatting shared by the tables, the input check and the project file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ namespace engine {
 // characters read, 0 when no number leads the text (the value is then 0). A NaN carries no
 // payload.
 double ReadLeadingNumber(std::string_view text, size_t& used);
+
+// The number the whole of `text` is, read as ReadLeadingNumber reads it (leading white space
+// allowed, "." as the point); none for text with anything else before or after the number,
+// or a number that is not finite.
+// What the command-line options and the dialogs' number boxes accept.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // Reads a number the way every grid cell and edit box is read: each "," counts as ".",
 // leading blanks are skipped, and the longest leading part that forms a decimal number

@@ -18,6 +18,7 @@
 #include "Contour.h"
 #include "FileAttributes.h"
 #include "FileDialogs.h"
+#include "FormWidgets.h"
 #include "InputCheck.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
@@ -41,17 +42,6 @@ QString qs(const std::string& text) {
 
 QString mm(double value) {
     return QString::number(value, 'f', 1);
-}
-
-// The number in a box, a comma counting as the point; nothing for any other text.
-std::optional<double> numberIn(const QLineEdit* box) {
-    const std::string text =
-        box->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
-    size_t used = 0;
-    const double v = engine::ReadLeadingNumber(text, used);
-    if (used == 0 || used != text.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
 }
 
 QLineEdit* edit(QWidget* parent, const char* name) {
@@ -184,14 +174,14 @@ std::optional<plans::PlanRequest> BuildingPlansDialog::request(QString& refusal)
     r.section = static_cast<plans::Section>(m_section->currentIndex());
     r.paper = static_cast<plans::Paper>(m_paper->currentIndex());
     if (r.section == plans::Section::Rect) {
-        const std::optional<double> width = numberIn(m_width);
+        const std::optional<double> width = form::numberIn(m_width);
         if (!width || *width <= 0) {
             refusal = QStringLiteral("Enter the width in mm, a number above 0.");
             return std::nullopt;
         }
         r.widthMm = *width;
     }
-    const std::optional<double> board = numberIn(m_board);
+    const std::optional<double> board = form::numberIn(m_board);
     if (!board || *board < 0) {
         refusal = QStringLiteral("Enter the board thickness in mm, a number of 0 or more.");
         return std::nullopt;

@@ -16,6 +16,7 @@
 #include "FileAttributes.h"
 #include "FileDialogs.h"
 #include "FittedControls.h"
+#include "FormWidgets.h"
 #include "ImpedancePlot.h"
 #include "MainWindow.h"
 #include "NumberFormat.h"
@@ -36,13 +37,8 @@ QString qs(const std::string& text) {
 
 // The number in a box above 0, a comma counting as the point; nothing for any other text.
 std::optional<double> positiveNumber(const QLineEdit* box) {
-    const std::string text =
-        box->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
-    size_t used = 0;
-    const double v = engine::ReadLeadingNumber(text, used);
-    if (used == 0 || used != text.size() || !std::isfinite(v) || v <= 0)
-        return std::nullopt;
-    return v;
+    const std::optional<double> v = form::numberIn(box);
+    return v && *v > 0 ? v : std::nullopt;
 }
 
 // The measured curve solid in its colour and the model over the same frequencies dashed in

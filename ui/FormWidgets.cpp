@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "FieldTable.h"
+#include "NumberFormat.h"
 #include "RadioGroup.h"
 
 namespace ui::form {
@@ -67,6 +68,11 @@ void addField(QGridLayout* grid, int row, int column, QLabel* symbol, QLineEdit*
     grid->addWidget(edit, row, column + 1);
     if (!unit.isEmpty())
         grid->addWidget(new QLabel(unit, edit->parentWidget()), row, column + 2);
+}
+
+std::optional<double> numberIn(const QLineEdit* box) {
+    return engine::ReadWholeNumber(
+        box->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString());
 }
 
 } // namespace ui::form

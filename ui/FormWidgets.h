@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -34,5 +36,8 @@ QString unitOf(const char* name);
 // "symbol [edit] unit" in row `row`, columns `column` … `column` + 2, with the unit of the
 // edit's field (no unit label when the value has no unit).
 void addField(QGridLayout* grid, int row, int column, QLabel* symbol, QLineEdit* edit);
+// The number a dialog's box holds (blanks around it allowed, a comma counting as the point);
+// none for any other text.
+std::optional<double> numberIn(const QLineEdit* box);
 
 } // namespace ui::form

@@ -1,6 +1,9 @@
 // Number reading, picture and general formats, and the Windows-1252 conversion of the tables.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -305,6 +308,26 @@ TEST(Windows1252, EveryByteSurvivesTheRoundTrip) {
     for (int b = 1; b < 256; ++b)
         bytes.push_back(static_cast<char>(b));
     EXPECT_EQ(engine::Utf8ToWindows1252(engine::Windows1252ToUtf8(bytes)), bytes);
+}
+
+// The options and dialog boxes take a number only when the whole text is one.
+TEST(ReadWholeNumber, TheWholeTextMustBeOneFiniteNumber) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"18", 18},
+        {"-2.5", -2.5},
+        {"1e3", 1000},
+        {".5", 0.5},
+        {"", std::nullopt},
+        {"18mm", std::nullopt},
+        {"1,5", std::nullopt},
+        {" 1", 1},
+        {"1 ", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e999", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(engine::ReadWholeNumber(text), expected) << text;
 }
 
 } // namespace
