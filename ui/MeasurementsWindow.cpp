@@ -85,8 +85,17 @@ MeasurementsWindow::MeasurementsWindow(model::MainWindowState& state, QWidget* p
 void MeasurementsWindow::showState() {
     const QScopedValueRollback<bool> filling(m_filling, true);
     const int selected = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
-    m_list->clear();
     const std::vector<model::MeasurementEntry>& entries = m_state.form.measurements;
+    // The rows are rebuilt only when their number changes. A check box clicked in the list
+    // notifies the model, which comes back here while Qt is still inside that item's change:
+    // the item must stay alive then, so it is updated in place.
+    if (m_list->topLevelItemCount() != static_cast<int>(entries.size())) {
+        m_list->clear();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            auto* item = new QTreeWidgetItem(m_list);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        }
+    }
     const std::vector<model::LoadedMeasurement>& loaded = m_state.loadedMeasurements();
     const model::LoadedMeasurement unread;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -98,8 +107,7 @@ void MeasurementsWindow::showState() {
         if (!read.data)
             name += read.missing || read.error.empty() ? QStringLiteral("  (missing)")
                                                        : QStringLiteral("  (unreadable)");
-        auto* item = new QTreeWidgetItem(m_list);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        QTreeWidgetItem* item = m_list->topLevelItem(static_cast<int>(i));
         item->setCheckState(NameColumn, entry.shown ? Qt::Checked : Qt::Unchecked);
         item->setIcon(NameColumn, ColourSwatch::icon(plot::OverlayColour(static_cast<int>(i))));
         item->setText(NameColumn, name);
@@ -107,9 +115,10 @@ void MeasurementsWindow::showState() {
         item->setText(FileColumn, QDir::toNativeSeparators(file));
         item->setToolTip(NameColumn, QString::fromStdString(read.data ? entry.path : read.error));
         item->setToolTip(FileColumn, QDir::toNativeSeparators(file));
-        if (!read.data)
-            for (int column : {NameColumn, KindColumn, FileColumn})
-                item->setForeground(column, palette().color(QPalette::Disabled, QPalette::Text));
+        const QColor text =
+            palette().color(read.data ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+        for (int column : {NameColumn, KindColumn, FileColumn})
+            item->setForeground(column, text);
     }
     const int rows = m_list->topLevelItemCount();
     if (rows > 0 && selected >= 0)
